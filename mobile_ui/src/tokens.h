@@ -1,0 +1,3 @@
+#pragma once
+// Design tokens of the kit (filled in by the kit).
+namespace mobileui {}
