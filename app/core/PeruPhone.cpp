@@ -10,6 +10,11 @@ std::optional<QString> toPeruPhone(const QString &text)
 
 QString peruPhoneInput(QStringView text)
 {
+    // A number pasted in its international form loses the country prefix
+    // rather than keeping "51" as its first two digits.
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.startsWith(u"+51"))
+        text = trimmed.mid(3);
     QString digits;
     digits.reserve(kPeruPhoneDigits);
     for (QChar c : text) {

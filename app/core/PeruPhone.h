@@ -13,5 +13,6 @@ inline constexpr int kPeruPhoneDigits = 9;
 // it has exactly nine characters; nothing otherwise.
 std::optional<QString> toPeruPhone(const QString &text);
 
-// What the phone field keeps of an edit: the digits only, at most nine.
+// What the phone field keeps of an edit: the digits only, at most nine. A
+// leading "+51" (a number pasted in its international form) is dropped.
 QString peruPhoneInput(QStringView text);

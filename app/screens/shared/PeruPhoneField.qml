@@ -52,8 +52,9 @@ Item {
         color: root.ink
         font.pixelSize: 14
         font.weight: Font.DemiBold
-        inputMethodHints: Qt.ImhDialableCharacters | Qt.ImhNoPredictiveText
-        maximumLength: 9
+        inputMethodHints: Qt.ImhDialableCharactersOnly | Qt.ImhNoPredictiveText
+        // The validator keeps the digits and cuts to nine; a maximumLength
+        // would cut a pasted "987 654 321" before the blanks are dropped.
         validator: PeruPhoneValidator {}
         background: Rectangle {
             color: root.surface
