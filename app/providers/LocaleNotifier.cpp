@@ -1,15 +1,15 @@
 #include "providers/LocaleNotifier.h"
 
-#include "platform/Preferences.h"
+#include "session/AppPrefs.h"
 
-LocaleNotifier::LocaleNotifier(Preferences &preferences, QObject *parent)
+LocaleNotifier::LocaleNotifier(AppPrefs &prefs, QObject *parent)
     : QObject(parent)
-    , m_preferences(preferences)
+    , m_prefs(prefs)
 {
     registerInstance(this);
-    const QString stored = m_preferences.value(QString::fromLatin1(kPreferenceKey)).toString();
-    if (AppStrings::isLanguageCode(stored))
-        m_state = LocaleState(stored);
+    const std::optional<QString> stored = m_prefs.getLocale();
+    if (stored && AppStrings::isLanguageCode(*stored))
+        m_state = LocaleState(*stored);
 }
 
 void LocaleNotifier::setLocale(const QString &code)
@@ -22,7 +22,7 @@ void LocaleNotifier::setLocale(const QString &code)
         emit changed(previous);
         emit localeChanged();
     }
-    m_preferences.setValue(QString::fromLatin1(kPreferenceKey), code);
+    m_prefs.setLocale(code);
 }
 
 void LocaleNotifier::cycle()

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class Preferences;
+class AppPrefs;
 
 // The language switch. Starts in Spanish, then takes the stored "locale"
 // preference when it is one of the four language codes. A change is
@@ -22,9 +22,7 @@ class LocaleNotifier : public QObject
     KAVELO_QML_SINGLETON(LocaleNotifier)
 
 public:
-    static constexpr auto kPreferenceKey = "locale";
-
-    explicit LocaleNotifier(Preferences &preferences, QObject *parent = nullptr);
+    explicit LocaleNotifier(AppPrefs &prefs, QObject *parent = nullptr);
 
     LocaleState state() const { return m_state; }
     QString code() const { return m_state.code(); }
@@ -44,6 +42,6 @@ signals:
     void localeChanged();
 
 private:
-    Preferences &m_preferences;
+    AppPrefs &m_prefs;
     LocaleState m_state;
 };

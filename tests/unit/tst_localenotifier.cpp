@@ -1,11 +1,14 @@
 #include "platform/MemoryPreferences.h"
+#include "platform/SettingsPreferences.h"
 #include "providers/LocaleNotifier.h"
+#include "session/AppPrefs.h"
 #include "testmain.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -39,9 +42,10 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(QString, expected);
         MemoryPreferences prefs;
+        AppPrefs appPrefs(prefs);
         if (stored.isValid())
             prefs.setValue(QStringLiteral("locale"), stored);
-        LocaleNotifier notifier(prefs);
+        LocaleNotifier notifier(appPrefs);
         QCOMPARE(notifier.code(), expected);
         QCOMPARE(notifier.strings().language(), expected);
     }
@@ -49,7 +53,8 @@ private slots:
     void cycleVisitsEveryLanguageAndWraps()
     {
         MemoryPreferences prefs;
-        LocaleNotifier notifier(prefs);
+        AppPrefs appPrefs(prefs);
+        LocaleNotifier notifier(appPrefs);
         QSignalSpy changed(&notifier, &LocaleNotifier::changed);
         const QStringList expected = {QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("pt"),
                                       QStringLiteral("es")};
@@ -86,7 +91,8 @@ private slots:
     void setLocalePublishesBeforeStoring()
     {
         MemoryPreferences prefs;
-        LocaleNotifier notifier(prefs);
+        AppPrefs appPrefs(prefs);
+        LocaleNotifier notifier(appPrefs);
         QString storedWhenPublished = QStringLiteral("unset");
         connect(&notifier, &LocaleNotifier::changed, this, [&] {
             storedWhenPublished = prefs.value(QStringLiteral("locale")).toString();
@@ -100,8 +106,9 @@ private slots:
     void setLocaleIgnoresUnknownCodes()
     {
         MemoryPreferences prefs;
+        AppPrefs appPrefs(prefs);
         prefs.setValue(QStringLiteral("locale"), QStringLiteral("en"));
-        LocaleNotifier notifier(prefs);
+        LocaleNotifier notifier(appPrefs);
         QSignalSpy changed(&notifier, &LocaleNotifier::changed);
         for (const QString &code : {QStringLiteral("fr"), QString(), QStringLiteral("ZH")})
             notifier.setLocale(code);
@@ -113,22 +120,29 @@ private slots:
     void sameLocaleIsNotAChange()
     {
         MemoryPreferences prefs;
-        LocaleNotifier notifier(prefs);
+        AppPrefs appPrefs(prefs);
+        LocaleNotifier notifier(appPrefs);
         QSignalSpy changed(&notifier, &LocaleNotifier::changed);
         notifier.setLocale(QStringLiteral("es"));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(prefs.value(QStringLiteral("locale")).toString(), QStringLiteral("es"));
     }
 
+    // A restart reads the language back from the preferences file.
     void restartKeepsLastChosenLanguage()
     {
-        MemoryPreferences prefs;
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("preferences.ini"));
         {
-            LocaleNotifier first(prefs);
+            SettingsPreferences prefs(ini);
+            AppPrefs appPrefs(prefs);
+            LocaleNotifier first(appPrefs);
             first.cycle();
             first.cycle();
         }
-        LocaleNotifier second(prefs);
+        SettingsPreferences prefs(ini);
+        AppPrefs appPrefs(prefs);
+        LocaleNotifier second(appPrefs);
         QCOMPARE(second.code(), QStringLiteral("zh"));
         QCOMPARE(second.strings().signIn(), QStringLiteral("登录"));
     }
@@ -137,7 +151,8 @@ private slots:
     void qmlBindingsFollowTheSwitch()
     {
         MemoryPreferences prefs;
-        LocaleNotifier notifier(prefs);
+        AppPrefs appPrefs(prefs);
+        LocaleNotifier notifier(appPrefs);
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData(R"(
