@@ -69,6 +69,7 @@ class AppStrings
     Q_PROPERTY(QString logout READ logout CONSTANT)
     Q_PROPERTY(QString darkMode READ darkMode CONSTANT)
     Q_PROPERTY(QString lightMode READ lightMode CONSTANT)
+
 public:
     // One label: its key and its text per language, in the order of
     // languageCodes(). An empty text means the entry has none for that language.
