@@ -1,5 +1,6 @@
 #include "core/AppContext.h"
 
+#include "session/ApiClient.h"
 #include "session/AppPrefs.h"
 #include "session/SecureStorage.h"
 #include "session/SessionController.h"
@@ -17,7 +18,7 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     , m_prefs(std::make_unique<AppPrefs>(*m_platform.preferences))
     , m_secureStorage(std::make_unique<SecureStorage>(*m_platform.secureStore))
 {
-    m_network->setTransferTimeout(15000);
+    m_network->setTransferTimeout(ApiClient::DefaultTimeoutMs);
     m_session = std::make_unique<SessionController>(*m_network, *m_secureStorage, *m_prefs, *m_platform.localAuth,
                                                     std::move(defaultApiBaseUrl));
     s_instance = this;
