@@ -1,6 +1,6 @@
 #include "HttpSetup.h"
 
-#include "ConnectionDropper.h"
+#include "ClientSocket.h"
 #include "FaultQueue.h"
 #include "JsonIo.h"
 #include "Router.h"
@@ -81,6 +81,7 @@ void configureHttp(httplib::Server &server, Services &services)
     server.set_pre_routing_handler([&services](const httplib::Request &req, httplib::Response &res) {
         // The payload cap does not apply to chunked bodies, so refuse them.
         if (req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
+            discardPendingBody(req, kMaxPayloadBytes, 200);
             sendError(res, 411, defaultMessage(411));
             return httplib::Server::HandlerResponse::Handled;
         }

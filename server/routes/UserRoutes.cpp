@@ -41,16 +41,14 @@ void updateProfile(Call &call)
     const json body = bodyObject(call.req);
     const std::string name = requiredName(body, "name", "El nombre es obligatorio");
     const std::string lastName = requiredName(body, "lastName", "El apellido es obligatorio");
-    std::optional<std::string> phone = ctx.user.phone;   // absent: unchanged
-    if (body.contains("phone")) {
-        phone = optionalString(body, "phone");
-        if (phone) {
-            *phone = text::trim(*phone);
-            if (phone->empty())
-                phone.reset();
-            else if (phone->size() > 30)
-                throw HttpError(400, "Teléfono inválido");
-        }
+    // A full replacement: leaving the phone out clears it.
+    std::optional<std::string> phone = optionalString(body, "phone");
+    if (phone) {
+        *phone = text::trim(*phone);
+        if (phone->empty())
+            phone.reset();
+        else if (phone->size() > 30)
+            throw HttpError(400, "Teléfono inválido");
     }
     Database &db = call.services.db;
     users::updateProfile(db, ctx.user.id, name, lastName, phone);

@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSet>
 #include <QTest>
 
@@ -385,7 +388,8 @@ private slots:
                                              << QStringList{"bld-man-1", "bld-mir-1", "bld-pag-1", "bld-tds-1",
                                                             "bld-tds-2"};
         QTest::newRow("resident refused") << "residente@torres-del-sol.pe" << "torres-del-sol" << 403 << QStringList{};
-        QTest::newRow("reception refused") << "recepcion@torres-del-sol.pe" << "torres-del-sol" << 403 << QStringList{};
+        QTest::newRow("desk sees its building") << "recepcion@torres-del-sol.pe" << "torres-del-sol" << 200
+                                                << QStringList{"bld-tds-1"};
         QTest::newRow("provider refused") << "proveedor@torres-del-sol.pe" << "" << 403 << QStringList{};
         QTest::newRow("other company's header") << "empresa@torres-del-sol.pe" << "mirador" << 403 << QStringList{};
         QTest::newRow("unknown company header") << "empresa@torres-del-sol.pe" << "no-existe" << 403 << QStringList{};
@@ -429,6 +433,39 @@ private slots:
         QCOMPARE(http().get("/buildings?limit=abc", {token}).status, 400);
     }
 
+    void administratorOnlyBuildingRoute_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("building");
+        QTest::addColumn<int>("status");
+        QTest::newRow("company admin") << "empresa@torres-del-sol.pe" << "bld-tds-1" << 200;
+        QTest::newRow("assigned building admin") << "edificio@torres-del-sol.pe" << "bld-tds-1" << 200;
+        QTest::newRow("super admin") << "superadmin@kavelo.pe" << "bld-tds-1" << 200;
+        QTest::newRow("building admin, other building") << "edificio@torres-del-sol.pe" << "bld-tds-2" << 404;
+        QTest::newRow("other company's building") << "empresa@torres-del-sol.pe" << "bld-mir-1" << 404;
+        QTest::newRow("unknown building") << "empresa@torres-del-sol.pe" << "bld-nope" << 404;
+        QTest::newRow("resident") << "residente@torres-del-sol.pe" << "bld-tds-1" << 403;
+        QTest::newRow("front desk") << "recepcion@torres-del-sol.pe" << "bld-tds-1" << 403;
+    }
+
+    void administratorOnlyBuildingRoute()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, building);
+        QFETCH(int, status);
+        const Reply r = http().get("/buildings/" + building + "/towers", {signIn(email).accessToken});
+        QCOMPARE(r.status, status);
+        if (status != 200) {
+            QVERIFY(!r.message().isEmpty());
+            return;
+        }
+        const QJsonArray towers = QJsonDocument::fromJson(r.body).array();
+        QCOMPARE(towers.size(), 2);
+        QCOMPARE(towers[0].toObject().value("name").toString(), QStringLiteral("Torre A"));
+        QCOMPARE(towers[0].toObject().value("_count").toObject().value("units").toInt(), 10);
+        QCOMPARE(towers[1].toObject().value("_count").toObject().value("units").toInt(), 8);
+    }
+
     // --- profile and password ----------------------------------------------
 
     void profileReadAndUpdate()
@@ -439,13 +476,19 @@ private slots:
         QCOMPARE(before.value("role").toString(), QStringLiteral("PROVIDER"));
         QVERIFY(before.contains("phone"));
 
-        const Reply saved = http().put("/users/me", {{"name", "  Miguel Ángel "}, {"lastName", "Chávez"}, {"phone", ""}},
+        const Reply saved = http().put("/users/me", {{"name", "  Miguel Ángel "}, {"lastName", "Chávez"},
+                                                     {"phone", " +51 999 888 777 "}},
                                        {token});
         QCOMPARE(saved.status, 200);
         const QJsonObject after = http().get("/users/me", {token}).json();
         QCOMPARE(after.value("name").toString(), QStringLiteral("Miguel Ángel"));
         QCOMPARE(after.value("lastName").toString(), QStringLiteral("Chávez"));
-        QVERIFY(after.value("phone").isNull());
+        QCOMPARE(after.value("phone").toString(), QStringLiteral("+51 999 888 777"));
+        QCOMPARE(saved.json(), after);
+
+        // Saving without a phone (the app leaves an emptied field out) clears it.
+        QCOMPARE(http().put("/users/me", {{"name", "Miguel"}, {"lastName", "Chávez"}}, {token}).status, 200);
+        QVERIFY(http().get("/users/me", {token}).json().value("phone").isNull());
 
         QCOMPARE(http().put("/users/me", {{"name", "   "}, {"lastName", "X"}}, {token}).status, 400);
         QCOMPARE(http().put("/users/me", {{"lastName", "X"}}, {token}).status, 400);
@@ -623,6 +666,19 @@ private slots:
         QCOMPARE(http().get("/tenant/mirador").status, 200);
     }
 
+    void qtClientSeesDroppedConnection()
+    {
+        // The app's client must see a dropped connection as a network error.
+        QVERIFY(m_server->queueFault("GET", "/tenant/*", 0, {}, 0, true));
+        QNetworkAccessManager manager;
+        QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(m_server->baseUrl() + "/tenant/mirador")));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(15000));
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QVERIFY(!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
+        reply->deleteLater();
+    }
+
     void companyControl()
     {
         QVERIFY(m_server->setCompanyFeatures("mirador", {{"reclamos", false}, {"finanzas", true}}));
@@ -684,7 +740,8 @@ private slots:
                                   "POST /api/v1/auth/forgot-password", "GET /api/v1/tenant/{subdomain}",
                                   "GET /api/v1/me/access", "POST /api/v1/me/device-token", "GET /api/v1/users/me",
                                   "PUT /api/v1/users/me", "POST /api/v1/users/me/change-password",
-                                  "POST /api/v1/uploads/image", "GET /api/v1/buildings"})
+                                  "POST /api/v1/uploads/image", "GET /api/v1/uploads/{folder}/{name}",
+                                  "GET /api/v1/buildings", "GET /api/v1/buildings/{buildingId}/towers"})
             QVERIFY2(lines.contains(QString::fromLatin1(route)), route);
         // Test controls are listed only when enabled.
         QVERIFY(!lines.join('\n').contains("__test"));

@@ -1,10 +1,11 @@
-#include "ConnectionDropper.h"
+#include "ClientSocket.h"
 
 #include <httplib.h>
 
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <cstdlib>
@@ -25,12 +26,12 @@ int portOf(const sockaddr_storage &addr)
 
 } // namespace
 
-bool dropConnection(const httplib::Request &req)
+int findClientSocket(const httplib::Request &req)
 {
     DIR *dir = opendir("/proc/self/fd");
     if (!dir)
-        return false;
-    bool dropped = false;
+        return -1;
+    int found = -1;
     while (dirent *entry = readdir(dir)) {
         char *end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
@@ -43,13 +44,46 @@ bool dropConnection(const httplib::Request &req)
         if (getpeername(int(fd), reinterpret_cast<sockaddr *>(&peer), &peerLen) != 0)
             continue;
         if (portOf(local) == req.local_port && portOf(peer) == req.remote_port) {
-            ::shutdown(int(fd), SHUT_RDWR);
-            dropped = true;
+            found = int(fd);
             break;
         }
     }
     closedir(dir);
-    return dropped;
+    return found;
+}
+
+bool dropConnection(const httplib::Request &req)
+{
+    const int fd = findClientSocket(req);
+    if (fd < 0)
+        return false;
+    ::shutdown(fd, SHUT_RDWR);
+    return true;
+}
+
+void discardPendingBody(const httplib::Request &req, std::size_t maxBytes, int idleMs)
+{
+    const int fd = findClientSocket(req);
+    if (fd < 0)
+        return;
+    static const std::string lastChunk = "0\r\n\r\n";
+    std::string tail;
+    std::size_t total = 0;
+    char buffer[8192];
+    while (total < maxBytes) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, idleMs) <= 0)
+            return;
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return;
+        total += std::size_t(n);
+        tail = (tail + std::string(buffer, std::size_t(n)));
+        if (tail.size() > lastChunk.size())
+            tail.erase(0, tail.size() - lastChunk.size());
+        if (tail == lastChunk)
+            return;
+    }
 }
 
 } // namespace kavelo::server
