@@ -102,13 +102,14 @@ int KaveloServerProcess::testControl(const QByteArray &verb, const QString &path
 }
 
 bool KaveloServerProcess::queueFault(const QString &method, const QString &pathPattern, int status,
-                                     const QByteArray &body, int delayMs, bool drop)
+                                     const QByteArray &body, int delayMs, bool drop, int times)
 {
     QJsonObject fault{{QStringLiteral("method"), method.isEmpty() ? QStringLiteral("*") : method},
                       {QStringLiteral("path"), pathPattern},
                       {QStringLiteral("status"), status},
                       {QStringLiteral("delayMs"), delayMs},
-                      {QStringLiteral("drop"), drop}};
+                      {QStringLiteral("drop"), drop},
+                      {QStringLiteral("times"), times}};
     if (!body.isNull())
         fault.insert(QStringLiteral("body"), QString::fromUtf8(body));
     return testControl("POST", QStringLiteral("/faults"), fault) == 201;

@@ -32,11 +32,14 @@ public:
     QString baseUrl() const;
     QString databasePath() const;
 
-    // Queues a fault for the next request whose method (or "*") and path
-    // (relative to /api/v1, '*' as wildcard) match. status 0 answers normally
-    // after the delay; a null body gives {"message": "Fallo simulado"}.
+    // Queues a fault for the next `times` requests whose method (or "*") and
+    // path (relative to /api/v1, '*' as wildcard) match. status 0 answers
+    // normally after the delay; a null body gives {"message": "Fallo simulado"}.
+    // Note: QNetworkAccessManager silently sends a request again once when the
+    // connection closes before any answer, so a dropped connection reaches a
+    // Qt client as an error only with times >= 2.
     bool queueFault(const QString &method, const QString &pathPattern, int status, const QByteArray &body = {},
-                    int delayMs = 0, bool drop = false);
+                    int delayMs = 0, bool drop = false, int times = 1);
     bool clearFaults();
     // Sets a company's status ("ACTIVE", "MAINTENANCE", ...) and block note
     // (a null note clears it).

@@ -666,12 +666,25 @@ private slots:
         QCOMPARE(http().get("/tenant/mirador").status, 200);
     }
 
+    void qtClientSeesDroppedConnection_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("GET") << QByteArray("GET") << "/tenant/mirador";
+        QTest::newRow("POST") << QByteArray("POST") << "/auth/forgot-password";
+    }
+
     void qtClientSeesDroppedConnection()
     {
-        // The app's client must see a dropped connection as a network error.
-        QVERIFY(m_server->queueFault("GET", "/tenant/*", 0, {}, 0, true));
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        // The app's client must see a dropped connection as a network error
+        // (Qt sends once more by itself after a connection closed unanswered).
+        QVERIFY(m_server->queueFault(verb, path, 0, {}, 0, true, 2));
         QNetworkAccessManager manager;
-        QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(m_server->baseUrl() + "/tenant/mirador")));
+        QNetworkRequest request(QUrl(m_server->baseUrl() + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply *reply = manager.sendCustomRequest(request, verb, verb == "POST" ? QByteArray(R"({"email":"a@b.pe"})") : QByteArray());
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QVERIFY(finished.wait(15000));
         QVERIFY(reply->error() != QNetworkReply::NoError);
