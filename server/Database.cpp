@@ -237,7 +237,9 @@ void Database::transaction(const std::function<void()> &fn)
         execScript("COMMIT");
     } catch (...) {
         --m_transactionDepth;
-        execScript("ROLLBACK");
+        // SQLite may already have rolled back (e.g. after a full disk); the
+        // original error is the one worth reporting.
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }

@@ -36,7 +36,7 @@ int run(const Options &options)
         Database db(":memory:");
         TokenService tokens(db);
         DocumentStore documents(db);
-        Services services{db, tokens, documents, options};
+        Services services{db, tokens, documents, options, nullptr, {}};
         Router router(server, services);
         registerAllRoutes(router, options.testControls);
         for (const auto &route : router.routes())
@@ -59,7 +59,7 @@ int run(const Options &options)
     std::unique_ptr<FaultQueue> faults;
     if (options.testControls)
         faults = std::make_unique<FaultQueue>();
-    Services services{db, tokens, documents, options, faults.get()};
+    Services services{db, tokens, documents, options, faults.get(), {}};
 
     httplib::Server server;
     configureHttp(server, services);
