@@ -585,6 +585,23 @@ private slots:
         QCOMPARE(booking.right(), 338.0 - 12);
     }
 
+    // Every figure label of the widest row reads whole within its cell.
+    void labelsFitTheirCells()
+    {
+        KaveloEntry entry = KaveloEntry::sample(noon);
+        entry.role = "ADMIN";
+        const CardLayout layout = CardLayout::compute(KaveloWidgetEntryView::body(entry), QSizeF(338, 158));
+        for (const QString label : {"RESIDENTES", "VISITAS HOY", "RECLAMOS", "CUOTAS PEND."}) {
+            const QRectF box = *layout.valueBox(label);
+            const auto placed = std::find_if(layout.texts.begin(), layout.texts.end(),
+                                             [&](const auto &t) { return t.shown == label; });
+            QVERIFY2(placed != layout.texts.end(), qPrintable(label));
+            QVERIFY(placed->rect.left() == box.left());
+            QVERIFY(placed->rect.right() <= box.right() + 0.01);
+            QVERIFY(placed->font.pointSizeF() <= 9 && placed->font.pointSizeF() >= 9 * 0.7 - 0.001);
+        }
+    }
+
     // A value too wide for its cell shrinks to at most 70 %, then is cut short.
     void valueShrinksThenTruncates_data()
     {

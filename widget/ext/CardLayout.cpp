@@ -102,14 +102,19 @@ struct Placer
             const StatCell &cell = row.cells[i];
             const qreal left = x + i * (cellWidth + separator);
 
-            const QString label = elided(cell.label, labelFont, cellWidth);
-            layout.texts.append({QRectF(left, blockTop, metrics(labelFont).horizontalAdvance(label), labelHeight),
-                                 label, labelFont,
+            // Labels shrink like values: the desktop's system font runs wider
+            // than a phone's, and "CUOTAS PEND." must still read whole.
+            const auto [label, labelShownFont] =
+                fit(cell.label, WidgetStyle::statLabelSize, QFont::DemiBold, cellWidth);
+            const qreal labelShownHeight = metrics(labelShownFont).height();
+            layout.texts.append({QRectF(left, blockTop + (labelHeight - labelShownHeight) / 2,
+                                        metrics(labelShownFont).horizontalAdvance(label), labelShownHeight),
+                                 label, labelShownFont,
                                  withOpacity(WidgetStyle::ink(), WidgetStyle::statLabelOpacity)});
 
             const QRectF valueBox(left, blockTop + labelHeight + WidgetStyle::statLabelGap, cellWidth, valueHeight);
             layout.valueBoxes.append({cell.label, valueBox});
-            const auto [shown, font] = fitValue(cell.value, cellWidth);
+            const auto [shown, font] = fit(cell.value, WidgetStyle::statValueSize, QFont::Bold, cellWidth);
             const qreal shownHeight = metrics(font).height();
             layout.texts.append({QRectF(left, valueBox.top() + (valueHeight - shownHeight) / 2,
                                         metrics(font).horizontalAdvance(shown), shownHeight),
@@ -123,18 +128,17 @@ struct Placer
         y += rowHeight;
     }
 
-    // A value shrinks down to 70 % of its size before it is truncated.
-    static std::pair<QString, QFont> fitValue(const QString &text, qreal width)
+    // A figure's text shrinks down to 70 % of its size before it is truncated.
+    static std::pair<QString, QFont> fit(const QString &text, qreal full, QFont::Weight weight, qreal width)
     {
-        const qreal full = WidgetStyle::statValueSize;
-        const qreal smallest = full * WidgetStyle::statValueMinimumScale;
-        QFont font = CardLayout::font(full, QFont::Bold);
+        const qreal smallest = full * WidgetStyle::statMinimumScale;
+        QFont font = CardLayout::font(full, weight);
         qreal textWidth = metrics(font).horizontalAdvance(text);
         if (textWidth <= width)
             return {text, font};
         qreal size = qMax(smallest, full * width / textWidth);
         while (true) {
-            font = CardLayout::font(size, QFont::Bold);
+            font = CardLayout::font(size, weight);
             textWidth = metrics(font).horizontalAdvance(text);
             if (textWidth <= width)
                 return {text, font};

@@ -25,7 +25,7 @@ inline constexpr qreal statLabelGap = 2;     // label to value
 inline constexpr qreal statLabelSize = 9;
 inline constexpr qreal statLabelOpacity = 0.45;
 inline constexpr qreal statValueSize = 13;
-inline constexpr qreal statValueMinimumScale = 0.7;
+inline constexpr qreal statMinimumScale = 0.7;      // figures shrink this far before truncating
 
 // 14-point bold ink.
 TextLine title(const QString &text);
