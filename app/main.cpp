@@ -1,9 +1,24 @@
-#include <QGuiApplication>
+#include "buildconfig.h"
+#include "core/AppContext.h"
+
+#include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Kavelo"));
+    QApplication::setApplicationName(QStringLiteral("Kavelo"));
+    QApplication::setApplicationVersion(QStringLiteral(KAVELO_VERSION));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    AppContext context(PlatformServices::desktop(), QStringLiteral(KAVELO_API_BASE_URL));
+    context.start();
+
     QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/Kavelo/KaveloApp.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
     return app.exec();
 }

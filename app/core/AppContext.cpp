@@ -1,0 +1,44 @@
+#include "core/AppContext.h"
+
+#include "session/AppPrefs.h"
+#include "session/SecureStorage.h"
+#include "session/SessionController.h"
+
+#include <QNetworkAccessManager>
+
+namespace {
+AppContext *s_instance = nullptr;
+}
+
+AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QObject *parent)
+    : QObject(parent)
+    , m_platform(std::move(platform))
+    , m_network(std::make_unique<QNetworkAccessManager>())
+    , m_prefs(std::make_unique<AppPrefs>(*m_platform.preferences))
+    , m_secureStorage(std::make_unique<SecureStorage>(*m_platform.secureStore))
+{
+    m_network->setTransferTimeout(15000);
+    m_session = std::make_unique<SessionController>(*m_network, *m_secureStorage, *m_prefs, *m_platform.localAuth,
+                                                    std::move(defaultApiBaseUrl));
+    s_instance = this;
+}
+
+AppContext::~AppContext()
+{
+    // Screens and QML go first (main destroys the engine before the context);
+    // the session and the network manager outlive every request.
+    m_session.reset();
+    m_network.reset();
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+AppContext *AppContext::instance()
+{
+    return s_instance;
+}
+
+void AppContext::start()
+{
+    m_session->bootstrap();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/PlatformServices.h"
+
+#include <QObject>
+#include <memory>
+
+class AppPrefs;
+class QNetworkAccessManager;
+class SecureStorage;
+class SessionController;
+
+// Owns the process-wide state holders and the platform facilities. Created
+// once in main (or by a test) before the QML engine; the holders reach QML
+// as singletons.
+class AppContext : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AppContext(PlatformServices platform, QString defaultApiBaseUrl, QObject *parent = nullptr);
+    ~AppContext() override;
+
+    static AppContext *instance();
+
+    PlatformServices &platform() { return m_platform; }
+    QNetworkAccessManager &network() { return *m_network; }
+    AppPrefs &prefs() { return *m_prefs; }
+    SecureStorage &secureStorage() { return *m_secureStorage; }
+    SessionController &session() { return *m_session; }
+
+    // Starts restoring the stored session.
+    void start();
+
+private:
+    PlatformServices m_platform;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<AppPrefs> m_prefs;
+    std::unique_ptr<SecureStorage> m_secureStorage;
+    std::unique_ptr<SessionController> m_session;
+};

@@ -1,0 +1,234 @@
+#include "session/ApiClient.h"
+
+#include "session/ApiError.h"
+#include "session/BlockedCompanyException.h"
+
+#include <QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+const char *AbortedByContext = "kaveloAbortedByContext";
+
+// Bodies are JSON objects or lists; a bare scalar is accepted too.
+std::optional<QJsonValue> parseJson(const QByteArray &bytes)
+{
+    if (bytes.trimmed().isEmpty())
+        return QJsonValue(QJsonValue::Null);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError)
+        return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    const QJsonDocument wrapped = QJsonDocument::fromJson("[" + bytes + "]", &error);
+    if (error.error == QJsonParseError::NoError && wrapped.array().size() == 1)
+        return wrapped.array().first();
+    return std::nullopt;
+}
+
+QJsonValue bodyOf(const QByteArray &bytes)
+{
+    return parseJson(bytes).value_or(QJsonValue(QString::fromUtf8(bytes)));
+}
+
+} // namespace
+
+ApiClient::ApiClient(QNetworkAccessManager &network, ApiSessionHooks &hooks, QObject *parent)
+    : QObject(parent)
+    , m_network(network)
+    , m_hooks(hooks)
+{
+}
+
+bool ApiClient::isAuthPath(const QString &path)
+{
+    return path.endsWith(QLatin1String("/auth/login")) || path.endsWith(QLatin1String("/auth/register"))
+        || path.endsWith(QLatin1String("/auth/refresh")) || path.endsWith(QLatin1String("/auth/logout"));
+}
+
+bool ApiClient::isTenantLookupPath(const QString &path)
+{
+    return path.contains(QLatin1String("/tenant/"));
+}
+
+QUrl ApiClient::urlFor(const QString &path, const QUrlQuery &query) const
+{
+    QUrl url(m_baseUrl + path);
+    if (!query.isEmpty())
+        url.setQuery(query);
+    return url;
+}
+
+QCoro::Task<QJsonValue> ApiClient::get(QString path, QUrlQuery query, QObject *context)
+{
+    co_return co_await sendJson({"GET", path, query, std::nullopt, std::nullopt, context, context != nullptr});
+}
+
+QCoro::Task<QJsonValue> ApiClient::post(QString path, QJsonValue body, QObject *context)
+{
+    co_return co_await sendJson({"POST", path, {}, body, std::nullopt, context, context != nullptr});
+}
+
+QCoro::Task<QJsonValue> ApiClient::put(QString path, QJsonValue body, QObject *context)
+{
+    co_return co_await sendJson({"PUT", path, {}, body, std::nullopt, context, context != nullptr});
+}
+
+QCoro::Task<QJsonValue> ApiClient::patch(QString path, QJsonValue body, QObject *context)
+{
+    co_return co_await sendJson({"PATCH", path, {}, body, std::nullopt, context, context != nullptr});
+}
+
+QCoro::Task<QJsonValue> ApiClient::del(QString path, QObject *context)
+{
+    co_return co_await sendJson({"DELETE", path, {}, std::nullopt, std::nullopt, context, context != nullptr});
+}
+
+QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, QList<MultipartField> fields, QObject *context)
+{
+    co_return co_await sendJson({"POST", path, {}, std::nullopt, fields, context, context != nullptr});
+}
+
+QCoro::Task<QByteArray> ApiClient::getBytes(QString path, QUrlQuery query, QObject *context)
+{
+    co_return co_await send({"GET", path, query, std::nullopt, std::nullopt, context, context != nullptr});
+}
+
+QCoro::Task<QJsonValue> ApiClient::sendJson(Request request)
+{
+    const QByteArray bytes = co_await send(std::move(request));
+    std::optional<QJsonValue> value = parseJson(bytes);
+    if (!value)
+        throw ApiError(ApiError::Kind::Decode, 200, QJsonValue(QString::fromUtf8(bytes)), QStringLiteral("not JSON"));
+    co_return *value;
+}
+
+QCoro::Task<QByteArray> ApiClient::send(Request request, bool retried)
+{
+    // Request interceptor: tenant header on every path, bearer token read from
+    // the secure store at the moment of the request except on auth and
+    // tenant-lookup paths.
+    QNetworkRequest netRequest(urlFor(request.path, request.query));
+    if (const std::optional<QString> tenant = m_hooks.tenantSubdomain())
+        netRequest.setRawHeader("X-Tenant", tenant->toUtf8());
+    if (!isAuthPath(request.path) && !isTenantLookupPath(request.path)) {
+        const std::optional<QString> token = co_await m_hooks.accessToken();
+        if (token && !token->isEmpty())
+            netRequest.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    }
+
+    std::optional<ApiError> failure;
+    try {
+        co_return co_await transmit(request, netRequest);
+    } catch (const ApiError &error) {
+        failure = error;
+    }
+
+    // Error interceptor.
+    const bool isAuth = isAuthPath(request.path);
+    if (failure->status() == 401 && !isAuth && !retried) {
+        if (co_await m_hooks.refreshTokens()) {
+            bool repeatFailed = false;
+            QByteArray repeated;
+            try {
+                repeated = co_await send(request, true);
+            } catch (...) {
+                repeatFailed = true;
+            }
+            if (!repeatFailed)
+                co_return repeated;
+            throw *failure;
+        }
+        co_await m_hooks.refreshFailed();
+    }
+    if (failure->status() == 403 && !isAuth) {
+        const QString code = failure->bodyMessage();
+        if (BlockedCompanyException::isBlockCode(code))
+            m_hooks.companyBlocked(code);
+    }
+    throw *failure;
+}
+
+QCoro::Task<QByteArray> ApiClient::transmit(const Request &request, QNetworkRequest netRequest)
+{
+    netRequest.setTransferTimeout(TimeoutMs);
+    netRequest.setRawHeader("Accept", "application/json");
+    if (request.hasContext && !request.context)
+        throw ApiError(ApiError::Kind::Canceled, 0, {}, {});
+
+    QNetworkReply *reply = nullptr;
+    if (request.multipart) {
+        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const MultipartField &field : *request.multipart) {
+            QHttpPart part;
+            QString disposition = QStringLiteral("form-data; name=\"%1\"").arg(field.name);
+            if (!field.fileName.isEmpty()) {
+                disposition += QStringLiteral("; filename=\"%1\"").arg(field.fileName);
+                part.setHeader(QNetworkRequest::ContentTypeHeader, field.contentType);
+            }
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+            part.setBody(field.data);
+            multi->append(part);
+        }
+        reply = m_network.post(netRequest, multi);
+        multi->setParent(reply);
+    } else if (request.body) {
+        netRequest.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        const QJsonValue &body = *request.body;
+        const QByteArray data = body.isArray() ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
+                                               : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+        reply = m_network.sendCustomRequest(netRequest, request.method, data);
+    } else if (request.method == "POST" || request.method == "PUT" || request.method == "PATCH") {
+        reply = m_network.sendCustomRequest(netRequest, request.method, QByteArray());
+    } else {
+        reply = m_network.sendCustomRequest(netRequest, request.method);
+    }
+
+    if (request.context) {
+        QPointer<QNetworkReply> guard(reply);
+        connect(request.context, &QObject::destroyed, reply, [guard] {
+            if (guard) {
+                guard->setProperty(AbortedByContext, true);
+                guard->abort();
+            }
+        });
+    }
+
+    co_await qCoro(reply).waitForFinished();
+    reply->deleteLater();
+
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QByteArray bytes = reply->readAll();
+    if (statusAttr.isValid()) {
+        const int status = statusAttr.toInt();
+        if (status >= 200 && status < 300)
+            co_return bytes;
+        throw ApiError(ApiError::Kind::Http, status, bodyOf(bytes), reply->errorString());
+    }
+    if (reply->property(AbortedByContext).toBool())
+        throw ApiError(ApiError::Kind::Canceled, 0, {}, {});
+    const auto error = reply->error();
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+        throw ApiError(ApiError::Kind::Timeout, 0, {}, reply->errorString());
+    throw ApiError(ApiError::Kind::Network, 0, {}, reply->errorString());
+}
+
+QCoro::Task<std::pair<QString, QString>> ApiClient::requestRefresh(QString refreshToken)
+{
+    // Sent bare: no tenant header and no bearer token.
+    QNetworkRequest netRequest(urlFor(QStringLiteral("/auth/refresh"), {}));
+    Request request{"POST", QStringLiteral("/auth/refresh"), {},
+                    QJsonObject{{QStringLiteral("refreshToken"), refreshToken}}, std::nullopt, nullptr, false};
+    const QByteArray bytes = co_await transmit(request, netRequest);
+    const QJsonObject o = parseJson(bytes).value_or(QJsonValue()).toObject();
+    const QJsonValue access = o.value(QStringLiteral("accessToken"));
+    const QJsonValue refresh = o.value(QStringLiteral("refreshToken"));
+    if (!access.isString() || !refresh.isString())
+        throw ApiError(ApiError::Kind::Decode, 200, {}, QStringLiteral("refresh answer without tokens"));
+    co_return std::make_pair(access.toString(), refresh.toString());
+}
