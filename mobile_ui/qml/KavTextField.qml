@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import MobileUi
+
+// The kit's text input: surface fill, a square 2-px border that keeps its
+// colour in every state, content padding 14, body 14 semi-bold text.
+// `hidden` shows "•" per character and forces one line; `lines` above 1 makes
+// a multi-line input. Put it in a KavFormField, which gives it its label as
+// accessible name (`formLabel`).
+Control {
+    id: root
+
+    property string text
+    property string placeholderText
+    property bool hidden: false
+    property int inputMethodHints: Qt.ImhNone // keyboard kind
+    property int enterKeyType: Qt.EnterKeyDefault // keyboard action
+    property string leadingIcon // Material icon name
+    property alias trailing: trailingSlot.data
+    property bool autocorrect: true
+    property int lines: 1
+    property var validator: null // input filter, single-line only
+    property int maximumLength: 32767
+    property bool readOnly: false
+    property string formLabel
+
+    readonly property bool multiLine: lines > 1 && !hidden
+    readonly property Item editor: loader.item
+    readonly property int effectiveInputMethodHints: {
+        let hints = inputMethodHints
+        if (hidden)
+            hints |= Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        if (!autocorrect)
+            hints |= Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        if (multiLine && inputMethodHints === Qt.ImhNone)
+            hints |= Qt.ImhMultiLine
+        return hints
+    }
+    readonly property color inkColor: KavTheme.palette.ink
+    readonly property font textFont: KavText.body(14, Font.DemiBold)
+
+    signal submitted
+
+    function focusEditor() {
+        loader.item.forceActiveFocus()
+    }
+
+    padding: KavMetrics.borderWidth
+    implicitWidth: 240
+    implicitHeight: Math.max(contentItem.implicitHeight + topPadding + bottomPadding, 48)
+
+    background: Rectangle {
+        color: KavTheme.palette.surface
+        border.width: KavMetrics.borderWidth
+        border.color: KavTheme.palette.border
+    }
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        KavIcon {
+            Layout.leftMargin: KavMetrics.fieldPadding
+            Layout.alignment: root.multiLine ? Qt.AlignTop : Qt.AlignVCenter
+            Layout.topMargin: root.multiLine ? KavMetrics.fieldPadding : 0
+            visible: root.leadingIcon !== ""
+            name: root.leadingIcon
+            size: 20
+            color: root.inkColor
+            opacity: 0.6
+        }
+        Loader {
+            id: loader
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            focus: true
+            sourceComponent: root.multiLine ? multiLineEditor : singleLineEditor
+        }
+        Item {
+            id: trailingSlot
+            Layout.rightMargin: visible ? 4 : 0
+            Layout.alignment: Qt.AlignVCenter
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
+            visible: children.length > 0
+        }
+    }
+
+    FontMetrics {
+        id: metrics
+        font: root.textFont
+    }
+
+    Component {
+        id: cursor
+        Rectangle {
+            id: caret
+            width: 2
+            color: root.inkColor
+            visible: parent.activeFocus && !root.readOnly && parent.selectionStart === parent.selectionEnd
+            SequentialAnimation on opacity {
+                loops: Animation.Infinite
+                running: caret.visible
+                PropertyAction { value: 1 }
+                PauseAnimation { duration: 530 }
+                PropertyAction { value: 0 }
+                PauseAnimation { duration: 530 }
+            }
+        }
+    }
+
+    Component {
+        id: singleLineEditor
+        TextField {
+            text: root.text
+            onTextChanged: root.text = text
+            onAccepted: root.submitted()
+            placeholderText: root.placeholderText
+            placeholderTextColor: Qt.rgba(root.inkColor.r, root.inkColor.g, root.inkColor.b, 0.3)
+            echoMode: root.hidden ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
+            passwordMaskDelay: 0
+            inputMethodHints: root.effectiveInputMethodHints
+            EnterKey.type: root.enterKeyType
+            validator: root.validator
+            maximumLength: root.maximumLength
+            readOnly: root.readOnly
+            font: root.textFont
+            color: root.inkColor
+            selectionColor: KavColors.accent
+            selectedTextColor: KavColors.ink
+            cursorDelegate: cursor
+            leftPadding: root.leadingIcon !== "" ? 10 : KavMetrics.fieldPadding
+            rightPadding: KavMetrics.fieldPadding
+            topPadding: KavMetrics.fieldPadding
+            bottomPadding: KavMetrics.fieldPadding
+            verticalAlignment: TextInput.AlignVCenter
+            background: null
+            focus: true
+            Accessible.name: root.formLabel !== "" ? root.formLabel : root.placeholderText
+            Accessible.passwordEdit: root.hidden
+        }
+    }
+
+    Component {
+        id: multiLineEditor
+        TextArea {
+            text: root.text
+            onTextChanged: root.text = text
+            placeholderText: root.placeholderText
+            placeholderTextColor: Qt.rgba(root.inkColor.r, root.inkColor.g, root.inkColor.b, 0.3)
+            inputMethodHints: root.effectiveInputMethodHints
+            EnterKey.type: root.enterKeyType
+            readOnly: root.readOnly
+            wrapMode: TextEdit.Wrap
+            font: root.textFont
+            color: root.inkColor
+            selectionColor: KavColors.accent
+            selectedTextColor: KavColors.ink
+            cursorDelegate: cursor
+            leftPadding: root.leadingIcon !== "" ? 10 : KavMetrics.fieldPadding
+            rightPadding: KavMetrics.fieldPadding
+            topPadding: KavMetrics.fieldPadding
+            bottomPadding: KavMetrics.fieldPadding
+            implicitHeight: Math.max(contentHeight, root.lines * metrics.lineSpacing) + topPadding + bottomPadding
+            background: null
+            focus: true
+            Accessible.name: root.formLabel !== "" ? root.formLabel : root.placeholderText
+        }
+    }
+}
