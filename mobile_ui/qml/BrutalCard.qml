@@ -5,7 +5,8 @@ import MobileUi
 // A surface with a 2-px border and a hard shadow around one child. Fill:
 // accent when highlighted, else `fill` when set, else the palette surface.
 // With `clickable` set it reacts to taps with a ripple and emits clicked();
-// screens then set Accessible.name to the card's title.
+// screens then set Accessible.name to the card's title. Text inside should
+// take `contentColor`, which stays ink on the accent fill in dark mode too.
 // (A Control, not a Pane: a Pane takes every press itself, before the tap
 // area under its content could.)
 Control {
@@ -15,6 +16,7 @@ Control {
     property bool highlighted: false
     property bool clickable: false
     default property Item content
+    readonly property color contentColor: highlighted ? KavColors.ink : KavTheme.palette.ink
 
     signal clicked
 
@@ -29,18 +31,18 @@ Control {
         borderColor: KavTheme.palette.border
         shadowColor: KavTheme.palette.shadow
 
-        KavRipple {
-            anchors.fill: parent
-            anchors.margins: KavMetrics.borderWidth
-            pressed: area.pressed
-            origin: Qt.point(area.mouseX, area.mouseY)
-        }
         MouseArea {
-            id: area
             anchors.fill: parent
             enabled: root.clickable
             cursorShape: Qt.PointingHandCursor
             onClicked: root.clicked()
+
+            KavRipple {
+                anchors.fill: parent
+                anchors.margins: KavMetrics.borderWidth
+                pressed: parent.pressed
+                origin: Qt.point(parent.mouseX, parent.mouseY)
+            }
         }
     }
 }

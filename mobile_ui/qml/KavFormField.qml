@@ -18,8 +18,8 @@ ColumnLayout {
     spacing: 0
 
     onInputChanged: {
-        if (input && input.formLabel !== undefined)
-            input.formLabel = Qt.binding(() => root.label)
+        if (input && "formLabel" in input)
+            input["formLabel"] = Qt.binding(() => root.label)
     }
 
     Row {

@@ -12,7 +12,7 @@ import MobileUi
 Item {
     id: root
 
-    property QtObject logic
+    property var logic
     property bool loading: logic && logic.loading !== undefined ? logic.loading : false
     property string error: logic && logic.error !== undefined ? logic.error : ""
     property bool empty: false
@@ -42,7 +42,6 @@ Item {
         spacing: 0
 
         Control {
-            id: headerFrame
             Layout.fillWidth: true
             visible: root.header !== null
             padding: root.contentPadding

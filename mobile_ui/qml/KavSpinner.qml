@@ -17,7 +17,7 @@ Item {
     Shape {
         id: arc
         anchors.fill: parent
-        property real sweep: 90
+        property real sweep
 
         ShapePath {
             strokeColor: root.color
@@ -44,8 +44,8 @@ Item {
         SequentialAnimation on sweep {
             loops: Animation.Infinite
             running: root.running
-            NumberAnimation { from: 40; to: 270; duration: 700; easing.type: Easing.InOutQuad }
             NumberAnimation { from: 270; to: 40; duration: 700; easing.type: Easing.InOutQuad }
+            NumberAnimation { from: 40; to: 270; duration: 700; easing.type: Easing.InOutQuad }
         }
     }
 }

@@ -37,10 +37,18 @@ Item {
         size: root.size
         weight: root.weight
         letterSpacing: root.letterSpacing
-        font.underline: root.activeFocus
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         Accessible.ignored: true
+    }
+    Rectangle {
+        // keyboard focus mark
+        visible: root.activeFocus
+        anchors.top: label.bottom
+        anchors.left: label.left
+        width: label.width
+        height: 2
+        color: root.color
     }
     MouseArea {
         id: area

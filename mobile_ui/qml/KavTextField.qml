@@ -8,7 +8,7 @@ import MobileUi
 // `hidden` shows "•" per character and forces one line; `lines` above 1 makes
 // a multi-line input. Put it in a KavFormField, which gives it its label as
 // accessible name (`formLabel`).
-Control {
+Item {
     id: root
 
     property string text
@@ -26,7 +26,8 @@ Control {
     property string formLabel
 
     readonly property bool multiLine: lines > 1 && !hidden
-    readonly property Item editor: loader.item
+    // The active editor: a TextField, or a TextArea for several lines.
+    readonly property Item editor: multiLine ? multiLineEditor : singleLineEditor
     readonly property int effectiveInputMethodHints: {
         let hints = inputMethodHints
         if (hidden)
@@ -38,25 +39,36 @@ Control {
         return hints
     }
     readonly property color inkColor: KavTheme.palette.ink
+    readonly property color hintColor: Qt.rgba(inkColor.r, inkColor.g, inkColor.b, 0.3)
     readonly property font textFont: KavText.body(14, Font.DemiBold)
+    readonly property string accessibleName: formLabel !== "" ? formLabel : placeholderText
+    readonly property int leftTextPadding: leadingIcon !== "" ? 10 : KavMetrics.fieldPadding
 
     signal submitted
 
     function focusEditor() {
-        loader.item.forceActiveFocus()
+        editor.forceActiveFocus()
     }
 
-    padding: KavMetrics.borderWidth
     implicitWidth: 240
-    implicitHeight: Math.max(contentItem.implicitHeight + topPadding + bottomPadding, 48)
+    implicitHeight: Math.max(row.implicitHeight + 2 * KavMetrics.borderWidth, 48)
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: KavTheme.palette.surface
         border.width: KavMetrics.borderWidth
         border.color: KavTheme.palette.border
     }
 
-    contentItem: RowLayout {
+    FontMetrics {
+        id: metrics
+        font: root.textFont
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: KavMetrics.borderWidth
         spacing: 0
 
         KavIcon {
@@ -69,54 +81,17 @@ Control {
             color: root.inkColor
             opacity: 0.6
         }
-        Loader {
-            id: loader
+        TextField {
+            id: singleLineEditor
             Layout.fillWidth: true
             Layout.fillHeight: true
-            focus: true
-            sourceComponent: root.multiLine ? multiLineEditor : singleLineEditor
-        }
-        Item {
-            id: trailingSlot
-            Layout.rightMargin: visible ? 4 : 0
-            Layout.alignment: Qt.AlignVCenter
-            implicitWidth: childrenRect.width
-            implicitHeight: childrenRect.height
-            visible: children.length > 0
-        }
-    }
-
-    FontMetrics {
-        id: metrics
-        font: root.textFont
-    }
-
-    Component {
-        id: cursor
-        Rectangle {
-            id: caret
-            width: 2
-            color: root.inkColor
-            visible: parent.activeFocus && !root.readOnly && parent.selectionStart === parent.selectionEnd
-            SequentialAnimation on opacity {
-                loops: Animation.Infinite
-                running: caret.visible
-                PropertyAction { value: 1 }
-                PauseAnimation { duration: 530 }
-                PropertyAction { value: 0 }
-                PauseAnimation { duration: 530 }
-            }
-        }
-    }
-
-    Component {
-        id: singleLineEditor
-        TextField {
+            visible: !root.multiLine
+            focus: !root.multiLine
             text: root.text
             onTextChanged: root.text = text
             onAccepted: root.submitted()
             placeholderText: root.placeholderText
-            placeholderTextColor: Qt.rgba(root.inkColor.r, root.inkColor.g, root.inkColor.b, 0.3)
+            placeholderTextColor: root.hintColor
             echoMode: root.hidden ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
             passwordMaskDelay: 0
@@ -129,26 +104,26 @@ Control {
             color: root.inkColor
             selectionColor: KavColors.accent
             selectedTextColor: KavColors.ink
-            cursorDelegate: cursor
-            leftPadding: root.leadingIcon !== "" ? 10 : KavMetrics.fieldPadding
+            cursorDelegate: KavCursor {}
+            leftPadding: root.leftTextPadding
             rightPadding: KavMetrics.fieldPadding
             topPadding: KavMetrics.fieldPadding
             bottomPadding: KavMetrics.fieldPadding
             verticalAlignment: TextInput.AlignVCenter
             background: null
-            focus: true
-            Accessible.name: root.formLabel !== "" ? root.formLabel : root.placeholderText
+            Accessible.name: root.accessibleName
             Accessible.passwordEdit: root.hidden
         }
-    }
-
-    Component {
-        id: multiLineEditor
         TextArea {
+            id: multiLineEditor
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.multiLine
+            focus: root.multiLine
             text: root.text
             onTextChanged: root.text = text
             placeholderText: root.placeholderText
-            placeholderTextColor: Qt.rgba(root.inkColor.r, root.inkColor.g, root.inkColor.b, 0.3)
+            placeholderTextColor: root.hintColor
             inputMethodHints: root.effectiveInputMethodHints
             EnterKey.type: root.enterKeyType
             readOnly: root.readOnly
@@ -157,15 +132,22 @@ Control {
             color: root.inkColor
             selectionColor: KavColors.accent
             selectedTextColor: KavColors.ink
-            cursorDelegate: cursor
-            leftPadding: root.leadingIcon !== "" ? 10 : KavMetrics.fieldPadding
+            cursorDelegate: KavCursor {}
+            leftPadding: root.leftTextPadding
             rightPadding: KavMetrics.fieldPadding
             topPadding: KavMetrics.fieldPadding
             bottomPadding: KavMetrics.fieldPadding
             implicitHeight: Math.max(contentHeight, root.lines * metrics.lineSpacing) + topPadding + bottomPadding
             background: null
-            focus: true
-            Accessible.name: root.formLabel !== "" ? root.formLabel : root.placeholderText
+            Accessible.name: root.accessibleName
+        }
+        Item {
+            id: trailingSlot
+            Layout.rightMargin: visible ? 4 : 0
+            Layout.alignment: Qt.AlignVCenter
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
+            visible: children.length > 0
         }
     }
 }

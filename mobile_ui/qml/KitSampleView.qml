@@ -91,9 +91,14 @@ Item {
                 }
             }
             BrutalCard {
+                id: highlightedCard
                 Layout.fillWidth: true
                 highlighted: true
-                KavBodyText { text: "Tarjeta destacada (acento)"; weight: Font.Bold }
+                KavBodyText {
+                    text: "Tarjeta destacada (acento)"
+                    weight: Font.Bold
+                    color: highlightedCard.contentColor
+                }
             }
             KavEyebrowText { text: "ESTADOS" }
             Flow {
@@ -159,8 +164,8 @@ Item {
             }
             RowLayout {
                 Layout.fillWidth: true
-                KavLoadingState { Layout.fillWidth: true; message: "Cargando..." }
-                KavLoadingState { Layout.fillWidth: true; message: "" }
+                KavLoadingState { Layout.preferredWidth: 175; message: "Cargando..." }
+                KavLoadingState { Layout.preferredWidth: 175; message: "" }
             }
             KavSheetFrame {
                 Layout.fillWidth: true
