@@ -7,8 +7,9 @@ import MobileUi
 // colour in every state, content padding 14, body 14 semi-bold text.
 // `hidden` shows "•" per character and forces one line; `lines` above 1 makes
 // a multi-line input. Put it in a KavFormField, which gives it its label as
-// accessible name (`formLabel`).
-Item {
+// accessible name (`formLabel`). A focus scope: a page with several fields
+// focuses none of them until the user (or focusEditor()) does.
+FocusScope {
     id: root
 
     property string text

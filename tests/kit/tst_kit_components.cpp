@@ -301,6 +301,19 @@ private slots:
         QCOMPARE(field->property("submits").toInt(), 1);
     }
 
+    // Several fields on a page: none takes the focus by itself.
+    void fieldsDoNotGrabFocus()
+    {
+        QQuickItem *column = load(R"(Column {
+            width: 300
+            KavTextField { width: 300 }
+            KavTextField { width: 300; lines: 3 }
+        })");
+        QVERIFY(column);
+        QQuickItem *focused = m_renderer->window()->activeFocusItem();
+        QVERIFY(!focused || !(focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit")));
+    }
+
     void clickableCard()
     {
         QQuickItem *card = load(R"(BrutalCard {
