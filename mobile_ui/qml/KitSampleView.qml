@@ -55,11 +55,19 @@ Item {
             RowLayout {
                 spacing: KavMetrics.spaceM
                 BrutalButton { text: "Ghost"; variant: BrutalButtonVariant.Ghost }
-                BrutalButton {
-                    text: "Borde"
-                    variant: BrutalButtonVariant.Primary
-                    borderColor: KavColors.accent
-                    shadowColor: KavColors.white
+                Rectangle {
+                    // the dark-page call: accent border, white shadow
+                    implicitWidth: onInk.implicitWidth + 24
+                    implicitHeight: onInk.implicitHeight + 24
+                    color: KavColors.ink
+                    BrutalButton {
+                        id: onInk
+                        x: 10
+                        y: 10
+                        text: "Continuar"
+                        borderColor: KavColors.accent
+                        shadowColor: KavColors.white
+                    }
                 }
             }
             RowLayout {

@@ -219,6 +219,21 @@ private slots:
         QCOMPARE(badge->property("color").value<QColor>(), QColor(0x24, 0x24, 0x24));
     }
 
+    // The App root binds the theme to its switch with a Binding on the
+    // singleton.
+    void themeBindsFromQml()
+    {
+        QQuickItem *item = load(R"(Item {
+            id: appRoot
+            property bool wantDark: true
+            Binding { target: KavTheme; property: "dark"; value: appRoot.wantDark }
+        })");
+        QVERIFY(item);
+        QVERIFY(KavTheme::instance()->dark());
+        item->setProperty("wantDark", false);
+        QVERIFY(!KavTheme::instance()->dark());
+    }
+
     void loadingStateMessage_data()
     {
         QTest::addColumn<QString>("message");
