@@ -404,6 +404,19 @@ private slots:
         QTRY_VERIFY(!bar->property("shown").toBool());
     }
 
+    // The renderer also takes views whose root is a window, sized to the phone.
+    void rendersWindowRoots()
+    {
+        QQmlEngine engine;
+        OffscreenRenderer renderer(engine);
+        QVERIFY2(renderer.loadQml("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                  "ApplicationWindow { width: 100; height: 100; color: \"#FFE17C\" }"),
+                 qPrintable(renderer.errorString()));
+        const QImage image = renderer.grab();
+        QCOMPARE(image.size(), QSize(390, 844));
+        QCOMPARE(image.pixelColor(200, 400), QColor(0xFF, 0xE1, 0x7C));
+    }
+
     // The sample page in both modes, each of its pages; with KAVELO_RENDER_DIR
     // set, the PNGs are written there for people to look at.
     void samplePageRenders_data()
