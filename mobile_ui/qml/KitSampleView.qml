@@ -141,6 +141,14 @@ Item {
             }
             KavFormField {
                 Layout.fillWidth: true
+                label: "UNIDAD"
+                KavDropdown {
+                    placeholderText: "Selecciona una unidad"
+                    model: ["101", "102", "201"]
+                }
+            }
+            KavFormField {
+                Layout.fillWidth: true
                 label: "DESCRIPCIÓN"
                 KavTextField {
                     placeholderText: "Describe el problema"

@@ -329,6 +329,35 @@ private slots:
         QVERIFY(!focused || !(focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit")));
     }
 
+    void dropdownChooses()
+    {
+        QQuickItem *form = load(R"(KavFormField {
+            width: 300
+            label: "Unidad"
+            KavDropdown {
+                objectName: "units"
+                placeholderText: "Selecciona una unidad"
+                model: [{ id: "u1", number: "101" }, { id: "u2", number: "102" }]
+                textRole: "number"
+                valueRole: "id"
+            }
+        })");
+        QVERIFY(form);
+        auto *dropdown = form->findChild<QQuickItem *>(QStringLiteral("units"));
+        QVERIFY(dropdown);
+        QCOMPARE(accessibleName(dropdown), QStringLiteral("Unidad"));
+        QCOMPARE(dropdown->property("displayText").toString(), QStringLiteral("Selecciona una unidad"));
+        QCOMPARE(dropdown->property("currentIndex").toInt(), -1);
+
+        QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(dropdown));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = findText(m_renderer->window()->contentItem(), QStringLiteral("102"))));
+        QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(row));
+        QCOMPARE(dropdown->property("currentIndex").toInt(), 1);
+        QCOMPARE(dropdown->property("currentValue").toString(), QStringLiteral("u2"));
+        QCOMPARE(dropdown->property("displayText").toString(), QStringLiteral("102"));
+    }
+
     void clickableCard()
     {
         QQuickItem *card = load(R"(BrutalCard {
