@@ -4,6 +4,8 @@
 #include "session/AppPrefs.h"
 #include "session/SecureStorage.h"
 #include "session/SessionController.h"
+#include "core/WidgetService.h"
+#include "providers/ThemeNotifier.h"
 
 #include <QNetworkAccessManager>
 
@@ -21,6 +23,8 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_network->setTransferTimeout(ApiClient::DefaultTimeoutMs);
     m_session = std::make_unique<SessionController>(*m_network, *m_secureStorage, *m_prefs, *m_platform.localAuth,
                                                     std::move(defaultApiBaseUrl));
+    m_theme = std::make_unique<ThemeNotifier>(*m_platform.preferences);
+    m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
     s_instance = this;
 }
 
@@ -30,6 +34,8 @@ AppContext::~AppContext()
     // the session and the network manager outlive every request.
     m_session.reset();
     m_network.reset();
+    m_widgets.reset();
+    m_theme.reset();
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -41,5 +47,6 @@ AppContext *AppContext::instance()
 
 void AppContext::start()
 {
+    m_widgets->init();
     m_session->bootstrap();
 }
