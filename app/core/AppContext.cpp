@@ -1,8 +1,11 @@
 #include "core/AppContext.h"
 
+#include "session/ApiClient.h"
 #include "session/AppPrefs.h"
 #include "session/SecureStorage.h"
 #include "session/SessionController.h"
+#include "core/WidgetService.h"
+#include "providers/ThemeNotifier.h"
 
 #include <QNetworkAccessManager>
 
@@ -17,9 +20,11 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     , m_prefs(std::make_unique<AppPrefs>(*m_platform.preferences))
     , m_secureStorage(std::make_unique<SecureStorage>(*m_platform.secureStore))
 {
-    m_network->setTransferTimeout(15000);
+    m_network->setTransferTimeout(ApiClient::DefaultTimeoutMs);
     m_session = std::make_unique<SessionController>(*m_network, *m_secureStorage, *m_prefs, *m_platform.localAuth,
                                                     std::move(defaultApiBaseUrl));
+    m_theme = std::make_unique<ThemeNotifier>(*m_platform.preferences);
+    m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
     s_instance = this;
 }
 
@@ -29,6 +34,8 @@ AppContext::~AppContext()
     // the session and the network manager outlive every request.
     m_session.reset();
     m_network.reset();
+    m_widgets.reset();
+    m_theme.reset();
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -40,5 +47,6 @@ AppContext *AppContext::instance()
 
 void AppContext::start()
 {
+    m_widgets->init();
     m_session->bootstrap();
 }

@@ -8,6 +8,8 @@ class AppPrefs;
 class QNetworkAccessManager;
 class SecureStorage;
 class SessionController;
+class ThemeNotifier;
+class WidgetService;
 
 // Owns the process-wide state holders and the platform facilities. Created
 // once in main (or by a test) before the QML engine; the holders reach QML
@@ -26,8 +28,11 @@ public:
     AppPrefs &prefs() { return *m_prefs; }
     SecureStorage &secureStorage() { return *m_secureStorage; }
     SessionController &session() { return *m_session; }
+    ThemeNotifier &theme() { return *m_theme; }
+    WidgetService &widgets() { return *m_widgets; }
 
-    // Starts restoring the stored session.
+    // The start-up sequence: push messaging, the widget store, then the
+    // session restore (the root page shows the gate meanwhile).
     void start();
 
 private:
@@ -36,4 +41,6 @@ private:
     std::unique_ptr<AppPrefs> m_prefs;
     std::unique_ptr<SecureStorage> m_secureStorage;
     std::unique_ptr<SessionController> m_session;
+    std::unique_ptr<ThemeNotifier> m_theme;
+    std::unique_ptr<WidgetService> m_widgets;
 };

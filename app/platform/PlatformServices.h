@@ -2,6 +2,7 @@
 #include "platform/LocalAuth.h"
 #include "platform/Preferences.h"
 #include "platform/SecureStore.h"
+#include "platform/WidgetBridge.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@ struct PlatformServices
     std::unique_ptr<SecureStore> secureStore;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<LocalAuth> localAuth;
+    std::unique_ptr<WidgetBridge> widgetBridge;
 
     static PlatformServices desktop();
     static PlatformServices inMemory();

@@ -66,37 +66,44 @@ QUrl ApiClient::urlFor(const QString &path, const QUrlQuery &query) const
 
 QCoro::Task<QJsonValue> ApiClient::get(QString path, QUrlQuery query, QObject *context)
 {
-    co_return co_await sendJson({"GET", path, query, std::nullopt, std::nullopt, context, context != nullptr});
+    Request request{"GET", path, query, std::nullopt, std::nullopt, context, context != nullptr};
+    co_return co_await sendJson(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::post(QString path, QJsonValue body, QObject *context)
 {
-    co_return co_await sendJson({"POST", path, {}, body, std::nullopt, context, context != nullptr});
+    Request request{"POST", path, {}, body, std::nullopt, context, context != nullptr};
+    co_return co_await sendJson(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::put(QString path, QJsonValue body, QObject *context)
 {
-    co_return co_await sendJson({"PUT", path, {}, body, std::nullopt, context, context != nullptr});
+    Request request{"PUT", path, {}, body, std::nullopt, context, context != nullptr};
+    co_return co_await sendJson(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::patch(QString path, QJsonValue body, QObject *context)
 {
-    co_return co_await sendJson({"PATCH", path, {}, body, std::nullopt, context, context != nullptr});
+    Request request{"PATCH", path, {}, body, std::nullopt, context, context != nullptr};
+    co_return co_await sendJson(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::del(QString path, QObject *context)
 {
-    co_return co_await sendJson({"DELETE", path, {}, std::nullopt, std::nullopt, context, context != nullptr});
+    Request request{"DELETE", path, {}, std::nullopt, std::nullopt, context, context != nullptr};
+    co_return co_await sendJson(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, QList<MultipartField> fields, QObject *context)
 {
-    co_return co_await sendJson({"POST", path, {}, std::nullopt, fields, context, context != nullptr});
+    Request request{"POST", path, {}, std::nullopt, fields, context, context != nullptr};
+    co_return co_await sendJson(std::move(request));
 }
 
 QCoro::Task<QByteArray> ApiClient::getBytes(QString path, QUrlQuery query, QObject *context)
 {
-    co_return co_await send({"GET", path, query, std::nullopt, std::nullopt, context, context != nullptr});
+    Request request{"GET", path, query, std::nullopt, std::nullopt, context, context != nullptr};
+    co_return co_await send(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::sendJson(Request request)
@@ -156,7 +163,7 @@ QCoro::Task<QByteArray> ApiClient::send(Request request, bool retried)
 
 QCoro::Task<QByteArray> ApiClient::transmit(const Request &request, QNetworkRequest netRequest)
 {
-    netRequest.setTransferTimeout(TimeoutMs);
+    netRequest.setTransferTimeout(m_timeoutMs);
     netRequest.setRawHeader("Accept", "application/json");
     if (request.hasContext && !request.context)
         throw ApiError(ApiError::Kind::Canceled, 0, {}, {});

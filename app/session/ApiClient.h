@@ -44,12 +44,15 @@ class ApiClient : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int TimeoutMs = 15000;
+    // Connect and receive time-out of every request.
+    static constexpr int DefaultTimeoutMs = 15000;
 
     ApiClient(QNetworkAccessManager &network, ApiSessionHooks &hooks, QObject *parent = nullptr);
 
     QString baseUrl() const { return m_baseUrl; }
     void setBaseUrl(const QString &url) { m_baseUrl = url; }
+    int timeoutMs() const { return m_timeoutMs; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
     QCoro::Task<QJsonValue> get(QString path, QUrlQuery query = {}, QObject *context = nullptr);
     QCoro::Task<QJsonValue> post(QString path, QJsonValue body = {}, QObject *context = nullptr);
@@ -86,4 +89,5 @@ private:
     QNetworkAccessManager &m_network;
     ApiSessionHooks &m_hooks;
     QString m_baseUrl;
+    int m_timeoutMs = DefaultTimeoutMs;
 };

@@ -1,0 +1,53 @@
+#include "screens/ScreenBase.h"
+
+#include "core/AppContext.h"
+#include "session/SessionController.h"
+
+ScreenBase::ScreenBase(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ScreenBase::Guard ScreenBase::beginLoad()
+{
+    setLoading(true);
+    clearError();
+    return guard();
+}
+
+void ScreenBase::endLoad()
+{
+    setLoading(false);
+}
+
+void ScreenBase::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void ScreenBase::setError(const QString &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+AppContext &ScreenBase::context() const
+{
+    Q_ASSERT(AppContext::instance());
+    return *AppContext::instance();
+}
+
+SessionController &ScreenBase::session() const
+{
+    return context().session();
+}
+
+ApiClient &ScreenBase::api() const
+{
+    return context().session().apiClient();
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import MobileUi
+
+// A surface with a 2-px border and a hard shadow around one child. Fill:
+// accent when highlighted, else `fill` when set, else the palette surface.
+// With `clickable` set it reacts to taps with a ripple and emits clicked();
+// screens then set Accessible.name to the card's title. Text inside should
+// take `contentColor`, which stays ink on the accent fill in dark mode too.
+// (A Control, not a Pane: a Pane takes every press itself, before the tap
+// area under its content could.)
+Control {
+    id: root
+
+    property color fill // unset = palette surface
+    property bool highlighted: false
+    property bool clickable: false
+    default property Item content
+    readonly property color contentColor: highlighted ? KavColors.ink : KavTheme.palette.ink
+
+    signal clicked
+
+    padding: KavMetrics.cardPadding
+    contentItem: content
+    Accessible.role: clickable ? Accessible.Button : Accessible.Pane
+    Accessible.focusable: clickable
+    Accessible.onPressAction: if (root.clickable && root.enabled) root.clicked()
+
+    background: KavBox {
+        fill: root.highlighted ? KavColors.accent : root.fill.valid ? root.fill : KavTheme.palette.surface
+        borderColor: KavTheme.palette.border
+        shadowColor: KavTheme.palette.shadow
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: root.clickable
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.clicked()
+
+            KavRipple {
+                anchors.fill: parent
+                anchors.margins: KavMetrics.borderWidth
+                pressed: parent.pressed
+                origin: Qt.point(parent.mouseX, parent.mouseY)
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import MobileUi
+
+// The frame of a list or detail screen: the page background, an optional
+// header, and one of four states below it. While `loading`, the loading state;
+// with an `error`, the error alert with "REINTENTAR"; when `empty`, the empty
+// state; otherwise the content (the child). `logic` is the screen's class:
+// loading and error come from it, and retry calls its load() unless the view
+// handles retry() itself (set `retryLoads: false`).
+Item {
+    id: root
+
+    property var logic
+    property bool loading: logic && logic.loading !== undefined ? logic.loading : false
+    property string error: logic && logic.error !== undefined ? logic.error : ""
+    property bool empty: false
+    property string loadingText: "Cargando..."
+    property string emptyIcon: "📭"
+    property string emptyTitle: "Sin resultados"
+    property string emptyMessage
+    property bool retryLoads: true
+    property int contentPadding: KavMetrics.pagePadding
+    property Item header // usually a KavPageHeader; padded by contentPadding
+    default property Item content // fills the rest, unpadded
+
+    // Which of the four states shows: "loading", "error", "empty" or "content".
+    readonly property string phase: loading ? "loading" : error !== "" ? "error" : empty ? "empty" : "content"
+
+    signal retry
+
+    onRetry: if (retryLoads && logic && typeof logic.load === "function") logic.load()
+
+    Rectangle {
+        anchors.fill: parent
+        color: KavTheme.palette.background
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Control {
+            Layout.fillWidth: true
+            visible: root.header !== null
+            padding: root.contentPadding
+            bottomPadding: KavMetrics.spaceS
+            contentItem: root.header
+            background: null
+        }
+
+        KavLoadingState {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.phase === "loading"
+            message: root.loadingText
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.phase === "error"
+
+            KavErrorAlert {
+                x: root.contentPadding
+                y: root.contentPadding
+                width: parent.width - 2 * root.contentPadding
+                message: root.error
+                retryable: true
+                onRetry: root.retry()
+            }
+        }
+
+        KavEmptyState {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: root.contentPadding
+            Layout.rightMargin: root.contentPadding
+            visible: root.phase === "empty"
+            icon: root.emptyIcon
+            title: root.emptyTitle
+            message: root.emptyMessage
+        }
+
+        Control {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.phase === "content"
+            padding: 0
+            contentItem: root.content
+            background: null
+        }
+    }
+}

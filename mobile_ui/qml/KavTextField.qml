@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import MobileUi
+
+// The kit's text input: surface fill, a square 2-px border that keeps its
+// colour in every state, content padding 14, body 14 semi-bold text.
+// `hidden` shows "•" per character and forces one line; `lines` above 1 makes
+// a multi-line input. Put it in a KavFormField, which gives it its label as
+// accessible name (`formLabel`). A focus scope: a page with several fields
+// focuses none of them until the user (or focusEditor()) does.
+FocusScope {
+    id: root
+
+    property string text
+    property string placeholderText
+    property bool hidden: false
+    property int inputMethodHints: Qt.ImhNone // keyboard kind
+    property int enterKeyType: Qt.EnterKeyDefault // keyboard action
+    property string leadingIcon // Material icon name
+    property alias trailing: trailingSlot.data
+    property bool autocorrect: true
+    property int lines: 1
+    property var validator: null // input filter, single-line only
+    property int maximumLength: 32767
+    property bool readOnly: false
+    property string formLabel
+
+    readonly property bool multiLine: lines > 1 && !hidden
+    // The active editor: a TextField, or a TextArea for several lines.
+    readonly property Item editor: multiLine ? multiLineEditor : singleLineEditor
+    readonly property int effectiveInputMethodHints: {
+        let hints = inputMethodHints
+        if (hidden)
+            hints |= Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        if (!autocorrect)
+            hints |= Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        if (multiLine && inputMethodHints === Qt.ImhNone)
+            hints |= Qt.ImhMultiLine
+        return hints
+    }
+    readonly property color inkColor: KavTheme.palette.ink
+    readonly property color hintColor: Qt.rgba(inkColor.r, inkColor.g, inkColor.b, 0.3)
+    readonly property font textFont: KavText.body(14, Font.DemiBold)
+    readonly property string accessibleName: formLabel !== "" ? formLabel : placeholderText
+    readonly property int leftTextPadding: leadingIcon !== "" ? 10 : KavMetrics.fieldPadding
+
+    signal submitted
+
+    function focusEditor() {
+        editor.forceActiveFocus()
+    }
+
+    implicitWidth: 240
+    implicitHeight: Math.max(row.implicitHeight + 2 * KavMetrics.borderWidth, 48)
+
+    Rectangle {
+        anchors.fill: parent
+        color: KavTheme.palette.surface
+        border.width: KavMetrics.borderWidth
+        border.color: KavTheme.palette.border
+    }
+
+    FontMetrics {
+        id: metrics
+        font: root.textFont
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: KavMetrics.borderWidth
+        spacing: 0
+
+        KavIcon {
+            Layout.leftMargin: KavMetrics.fieldPadding
+            Layout.alignment: root.multiLine ? Qt.AlignTop : Qt.AlignVCenter
+            Layout.topMargin: root.multiLine ? KavMetrics.fieldPadding : 0
+            visible: root.leadingIcon !== ""
+            name: root.leadingIcon
+            size: 20
+            color: root.inkColor
+            opacity: 0.6
+        }
+        TextField {
+            id: singleLineEditor
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !root.multiLine
+            focus: !root.multiLine
+            text: root.text
+            onTextChanged: root.text = text
+            onAccepted: root.submitted()
+            placeholderText: root.placeholderText
+            placeholderTextColor: root.hintColor
+            echoMode: root.hidden ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
+            passwordMaskDelay: 0
+            inputMethodHints: root.effectiveInputMethodHints
+            EnterKey.type: root.enterKeyType
+            validator: root.validator
+            maximumLength: root.maximumLength
+            readOnly: root.readOnly
+            font: root.textFont
+            color: root.inkColor
+            selectionColor: KavColors.accent
+            selectedTextColor: KavColors.ink
+            cursorDelegate: KavCursor {}
+            leftPadding: root.leftTextPadding
+            rightPadding: KavMetrics.fieldPadding
+            topPadding: KavMetrics.fieldPadding
+            bottomPadding: KavMetrics.fieldPadding
+            verticalAlignment: TextInput.AlignVCenter
+            background: null
+            Accessible.name: root.accessibleName
+            Accessible.passwordEdit: root.hidden
+        }
+        TextArea {
+            id: multiLineEditor
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.multiLine
+            focus: root.multiLine
+            text: root.text
+            onTextChanged: root.text = text
+            placeholderText: root.placeholderText
+            placeholderTextColor: root.hintColor
+            inputMethodHints: root.effectiveInputMethodHints
+            EnterKey.type: root.enterKeyType
+            readOnly: root.readOnly
+            wrapMode: TextEdit.Wrap
+            font: root.textFont
+            color: root.inkColor
+            selectionColor: KavColors.accent
+            selectedTextColor: KavColors.ink
+            cursorDelegate: KavCursor {}
+            leftPadding: root.leftTextPadding
+            rightPadding: KavMetrics.fieldPadding
+            topPadding: KavMetrics.fieldPadding
+            bottomPadding: KavMetrics.fieldPadding
+            implicitHeight: Math.max(contentHeight, root.lines * metrics.lineSpacing) + topPadding + bottomPadding
+            background: null
+            Accessible.name: root.accessibleName
+        }
+        Item {
+            id: trailingSlot
+            Layout.rightMargin: visible ? 4 : 0
+            Layout.alignment: Qt.AlignVCenter
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
+            visible: children.length > 0
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Companies (tenants): lookup, module switches and their JSON shapes.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavelo::server {
+
+class Database;
+
+// The module switches every company carries, in display order.
+const std::vector<std::string> &featureKeys();
+// Every module on.
+nlohmann::json allFeaturesOn();
+
+struct Company {
+    std::string id;
+    std::string subdomain;
+    std::string name;
+    std::optional<std::string> logoUrl;
+    std::string plan;
+    std::string type;
+    std::string status;
+    std::optional<std::string> blockNote;
+    nlohmann::json features = nlohmann::json::object();
+
+    bool isActive() const { return status == "ACTIVE"; }
+    // GET /tenant/{subdomain}: id, name, logoUrl, subdomain, plan, type, status, features, blockNote
+    nlohmann::json tenantInfoJson() const;
+    // One entry of the login answer's "companies".
+    nlohmann::json optionJson() const;
+    // The "company" of the select-tenant answer.
+    nlohmann::json selectedJson() const;
+};
+
+namespace companies {
+std::optional<Company> byId(Database &db, const std::string &id);
+std::optional<Company> bySubdomain(Database &db, const std::string &subdomain);
+// The user's companies in the order he joined them.
+std::vector<Company> ofUser(Database &db, const std::string &userId);
+bool isMember(Database &db, const std::string &userId, const std::string &companyId);
+void insert(Database &db, const Company &company);
+// Sets status and block note; only the given fields change.
+void updateStatus(Database &db, const std::string &id, const std::string &status,
+                  const std::optional<std::string> &blockNote);
+void updateFeatures(Database &db, const std::string &id, const nlohmann::json &features);
+} // namespace companies
+
+} // namespace kavelo::server

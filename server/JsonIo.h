@@ -1,0 +1,31 @@
+#pragma once
+// JSON in and out of HTTP messages.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace httplib {
+struct Request;
+struct Response;
+}
+
+namespace kavelo::server {
+
+using json = nlohmann::json;
+
+// Serialises without ever throwing on bad UTF-8 (invalid bytes are replaced).
+std::string dumpJson(const json &value);
+
+void sendJson(httplib::Response &res, const json &value, int status = 200);
+void sendError(httplib::Response &res, int status, const std::string &message);
+
+// The request body as a JSON object; 400 {"message"} when it is not one.
+json bodyObject(const httplib::Request &req);
+
+// Field readers for a JSON object body. They throw HttpError(400) with a
+// message naming the field when it has the wrong type or is missing.
+std::string requireString(const json &body, const char *key);
+std::optional<std::string> optionalString(const json &body, const char *key);  // absent or null → nullopt
+
+} // namespace kavelo::server

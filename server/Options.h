@@ -1,0 +1,25 @@
+#pragma once
+// Command-line options of kavelo-server.
+#include <optional>
+#include <string>
+
+namespace kavelo::server {
+
+struct Options {
+    int port = 8080;
+    std::string dbPath;            // empty: the default under the user's data folder
+    bool reset = false;
+    std::string seed = "demo";     // "demo" or "empty"; used only on a fresh database
+    bool testControls = false;
+    std::string demoPassword = "kavelo-demo";
+    bool printRoutes = false;
+    bool help = false;
+};
+
+// Parses argv; throws std::invalid_argument with a readable text on bad input.
+Options parseOptions(int argc, char **argv);
+std::string usageText();
+// $XDG_DATA_HOME (or ~/.local/share) + /kavelo/kavelo-server.db
+std::string defaultDbPath();
+
+} // namespace kavelo::server

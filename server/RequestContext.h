@@ -1,0 +1,53 @@
+#pragma once
+// Who is calling and for which company, plus the guards routes use.
+#include "Companies.h"
+#include "TokenService.h"
+#include "Users.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace kavelo::server {
+
+class Call;
+
+struct RequestContext {
+    User user;
+    SessionInfo session;
+    // The company the request works in: from X-Tenant or the token. None is
+    // global access (a super administrator without a company).
+    std::optional<Company> tenant;
+
+    bool isSuperAdmin() const { return user.role == roles::SuperAdmin; }
+    bool isAdministrator() const { return roles::isAdministrator(user.role); }
+};
+
+namespace guards {
+
+inline constexpr const char *kNoCompanyAccess = "No tienes acceso a esta empresa";
+
+// The X-Tenant header, trimmed and lower-cased ("" when absent).
+std::string tenantHeader(const Call &call);
+
+// The bearer token's user and session only; no company checks (401 when the
+// token is missing, unknown or expired, or the account is disabled).
+RequestContext authenticate(const Call &call);
+
+// authenticate(), then the company: X-Tenant must name the token's company
+// (403 otherwise; a super administrator without a company may name any), and
+// a company that is not ACTIVE answers 403 {"message": its status}.
+RequestContext session(const Call &call);
+
+// 403 unless the caller is COMPANY_ADMIN, BUILDING_ADMIN or SUPER_ADMIN.
+void requireAdministrator(const RequestContext &ctx);
+void requireRole(const RequestContext &ctx, std::initializer_list<const char *> allowed);
+// The request's company; 403 when the request has none.
+const Company &requireCompany(const RequestContext &ctx);
+// 404 unless a record of companyId is visible to the request: same company,
+// or global access.
+void requireVisible(const RequestContext &ctx, const std::string &companyId);
+
+} // namespace guards
+
+} // namespace kavelo::server

@@ -1,0 +1,163 @@
+#include "Schema.h"
+
+#include "Database.h"
+
+namespace kavelo::server {
+
+namespace {
+
+constexpr const char *kSchema = R"SQL(
+CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+
+CREATE TABLE companies (
+  id TEXT PRIMARY KEY,
+  subdomain TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL,
+  logo_url TEXT,
+  plan TEXT NOT NULL,
+  type TEXT NOT NULL,
+  status TEXT NOT NULL DEFAULT 'ACTIVE',
+  block_note TEXT,
+  features TEXT NOT NULL DEFAULT '{}',
+  email TEXT, phone TEXT, tax_id TEXT, custom_domain TEXT,
+  created_at TEXT NOT NULL
+);
+
+CREATE TABLE users (
+  id TEXT PRIMARY KEY,
+  email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  password_hash TEXT NOT NULL,
+  name TEXT NOT NULL,
+  last_name TEXT NOT NULL,
+  phone TEXT,
+  role TEXT NOT NULL,
+  must_change_password INTEGER NOT NULL DEFAULT 0,
+  is_active INTEGER NOT NULL DEFAULT 1,
+  created_at TEXT NOT NULL
+);
+
+-- The companies a user belongs to, in the order they were joined.
+CREATE TABLE memberships (
+  user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  company_id TEXT NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (user_id, company_id)
+);
+
+-- One row per sign-in; the refresh token rotates within it.
+CREATE TABLE sessions (
+  id TEXT PRIMARY KEY,
+  user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  company_id TEXT REFERENCES companies(id) ON DELETE CASCADE,
+  refresh_hash TEXT NOT NULL UNIQUE,
+  refresh_expires_at INTEGER NOT NULL,
+  created_at TEXT NOT NULL
+);
+
+CREATE TABLE access_tokens (
+  token_hash TEXT PRIMARY KEY,
+  session_id TEXT NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,
+  expires_at INTEGER NOT NULL
+);
+CREATE INDEX access_tokens_session ON access_tokens(session_id);
+
+CREATE TABLE password_resets (
+  token_hash TEXT PRIMARY KEY,
+  user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  expires_at INTEGER NOT NULL
+);
+
+CREATE TABLE buildings (
+  id TEXT PRIMARY KEY,
+  company_id TEXT NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  address TEXT NOT NULL DEFAULT '',
+  district TEXT,
+  city TEXT,
+  created_at TEXT NOT NULL
+);
+CREATE INDEX buildings_company ON buildings(company_id);
+
+-- Buildings a BUILDING_ADMIN, RECEPTION or PROVIDER account works in.
+CREATE TABLE building_staff (
+  user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  building_id TEXT NOT NULL REFERENCES buildings(id) ON DELETE CASCADE,
+  PRIMARY KEY (user_id, building_id)
+);
+
+CREATE TABLE towers (
+  id TEXT PRIMARY KEY,
+  building_id TEXT NOT NULL REFERENCES buildings(id) ON DELETE CASCADE,
+  name TEXT NOT NULL
+);
+
+CREATE TABLE floors (
+  id TEXT PRIMARY KEY,
+  building_id TEXT NOT NULL REFERENCES buildings(id) ON DELETE CASCADE,
+  tower_id TEXT REFERENCES towers(id) ON DELETE CASCADE,
+  number INTEGER NOT NULL
+);
+
+CREATE TABLE units (
+  id TEXT PRIMARY KEY,
+  building_id TEXT NOT NULL REFERENCES buildings(id) ON DELETE CASCADE,
+  floor_id TEXT NOT NULL REFERENCES floors(id),
+  tower_id TEXT REFERENCES towers(id),
+  number TEXT NOT NULL,
+  sq_meters REAL,
+  status TEXT NOT NULL DEFAULT 'AVAILABLE',
+  type TEXT NOT NULL DEFAULT 'APARTMENT',
+  participation_coefficient REAL,
+  UNIQUE (building_id, number)
+);
+
+CREATE TABLE residencies (
+  id TEXT PRIMARY KEY,
+  unit_id TEXT NOT NULL REFERENCES units(id) ON DELETE CASCADE,
+  user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  type TEXT NOT NULL DEFAULT 'OWNER',
+  is_active INTEGER NOT NULL DEFAULT 1,
+  created_at TEXT NOT NULL
+);
+CREATE INDEX residencies_user ON residencies(user_id);
+
+-- Generic documents for plain CRUD records (see DocumentStore).
+CREATE TABLE documents (
+  collection TEXT NOT NULL,
+  id TEXT NOT NULL,
+  company_id TEXT,
+  building_id TEXT,
+  owner_id TEXT,
+  data TEXT NOT NULL,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL,
+  PRIMARY KEY (collection, id)
+);
+CREATE INDEX documents_building ON documents(collection, building_id);
+CREATE INDEX documents_owner ON documents(collection, owner_id);
+
+CREATE TABLE uploads (
+  name TEXT PRIMARY KEY,
+  folder TEXT NOT NULL,
+  content_type TEXT NOT NULL,
+  data BLOB NOT NULL,
+  owner_id TEXT,
+  created_at TEXT NOT NULL
+);
+)SQL";
+
+} // namespace
+
+bool ensureSchema(Database &db)
+{
+    const bool fresh = db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'") == 0;
+    if (!fresh)
+        return false;
+    db.transaction([&] {
+        db.execScript(kSchema);
+        db.exec("INSERT INTO meta (key, value) VALUES ('schema_version', '1')");
+    });
+    return true;
+}
+
+} // namespace kavelo::server

@@ -1,0 +1,22 @@
+#include "TextUtil.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kavelo::server::text {
+
+std::string trim(const std::string &value)
+{
+    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    const auto begin = std::find_if(value.begin(), value.end(), notSpace);
+    const auto end = std::find_if(value.rbegin(), value.rend(), notSpace).base();
+    return begin < end ? std::string(begin, end) : std::string();
+}
+
+std::string lower(std::string value)
+{
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return value;
+}
+
+} // namespace kavelo::server::text

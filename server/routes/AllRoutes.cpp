@@ -1,0 +1,17 @@
+#include "Routes.h"
+
+namespace kavelo::server {
+
+void registerAllRoutes(Router &router, bool testControls)
+{
+    registerAuthRoutes(router);
+    registerTenantRoutes(router);
+    registerMeRoutes(router);
+    registerUserRoutes(router);
+    registerUploadRoutes(router);
+    registerBuildingRoutes(router);
+    if (testControls)
+        registerTestRoutes(router);
+}
+
+} // namespace kavelo::server

@@ -1,0 +1,19 @@
+#pragma once
+// One registration function per endpoint group.
+namespace kavelo::server {
+
+class Router;
+
+void registerAuthRoutes(Router &router);
+void registerTenantRoutes(Router &router);
+void registerMeRoutes(Router &router);
+void registerUserRoutes(Router &router);
+void registerUploadRoutes(Router &router);
+void registerBuildingRoutes(Router &router);
+// Only with --test-controls.
+void registerTestRoutes(Router &router);
+
+// Every group above, in order; the test routes only when asked.
+void registerAllRoutes(Router &router, bool testControls);
+
+} // namespace kavelo::server

@@ -1,0 +1,100 @@
+// /__test endpoints, served only with --test-controls: fault injection and
+// direct changes that tests need (company status, token expiry).
+#include "Routes.h"
+
+#include "Companies.h"
+#include "DocumentStore.h"
+#include "FaultQueue.h"
+#include "HttpError.h"
+#include "JsonIo.h"
+#include "Router.h"
+#include "Services.h"
+#include "TokenService.h"
+
+namespace kavelo::server {
+
+namespace {
+
+FaultQueue &faults(Call &call)
+{
+    if (!call.services.faults)
+        throw HttpError(404, "Recurso no encontrado");
+    return *call.services.faults;
+}
+
+void queueFault(Call &call)
+{
+    Fault fault = Fault::fromJson(bodyObject(call.req));
+    json echo = fault.toJson();
+    faults(call).push(std::move(fault));
+    sendJson(call.res, echo, 201);
+}
+
+void listFaults(Call &call)
+{
+    sendJson(call.res, {{"faults", faults(call).toJson()}});
+}
+
+void clearFaults(Call &call)
+{
+    faults(call).clear();
+    sendJson(call.res, {{"message", "Cola de fallos vacía"}});
+}
+
+void updateCompany(Call &call)
+{
+    Database &db = call.services.db;
+    auto company = companies::bySubdomain(db, call.param("subdomain"));
+    if (!company)
+        throw HttpError(404, "Empresa no encontrada");
+    const json body = bodyObject(call.req);
+    if (body.contains("status") || body.contains("blockNote")) {
+        const std::string status = body.contains("status") ? requireString(body, "status") : company->status;
+        if (status.empty())
+            throw HttpError(400, "\"status\" inválido");
+        const std::optional<std::string> note = body.contains("blockNote") ? optionalString(body, "blockNote")
+                                                                           : company->blockNote;
+        companies::updateStatus(db, company->id, status, note);
+    }
+    if (body.contains("features")) {
+        const json &features = body["features"];
+        if (!features.is_object())
+            throw HttpError(400, "\"features\" debe ser un objeto");
+        json merged = company->features;
+        for (const auto &[key, value] : features.items())
+            merged[key] = value;
+        companies::updateFeatures(db, company->id, merged);
+    }
+    sendJson(call.res, companies::byId(db, company->id)->tenantInfoJson());
+}
+
+void expireAccessTokens(Call &call)
+{
+    call.services.tokens.expireAllAccessTokens();
+    sendJson(call.res, {{"message", "Tokens de acceso vencidos"}});
+}
+
+void listDocuments(Call &call)
+{
+    json items = json::array();
+    for (const Document &d : call.services.documents.list(call.param("collection"))) {
+        items.push_back({{"id", d.id}, {"companyId", d.scope.companyId ? json(*d.scope.companyId) : json(nullptr)},
+                         {"buildingId", d.scope.buildingId ? json(*d.scope.buildingId) : json(nullptr)},
+                         {"ownerId", d.scope.ownerId ? json(*d.scope.ownerId) : json(nullptr)}, {"data", d.data}});
+    }
+    sendJson(call.res, {{"data", std::move(items)}});
+}
+
+} // namespace
+
+void registerTestRoutes(Router &router)
+{
+    router.post("/__test/faults", queueFault)
+        .get("/__test/faults", listFaults)
+        .del("/__test/faults", clearFaults)
+        .patch("/__test/companies/{subdomain}", updateCompany)
+        .post("/__test/expire-access-tokens", expireAccessTokens)
+        .get("/__test/documents/{collection}", listDocuments);
+}
+
+} // namespace kavelo::server

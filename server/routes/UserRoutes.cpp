@@ -1,0 +1,81 @@
+// GET /users/me, PUT /users/me, POST /users/me/change-password
+#include "Routes.h"
+
+#include "Database.h"
+#include "HttpError.h"
+#include "JsonIo.h"
+#include "Passwords.h"
+#include "RequestContext.h"
+#include "Router.h"
+#include "Services.h"
+#include "TextUtil.h"
+#include "Users.h"
+
+namespace kavelo::server {
+
+namespace {
+
+constexpr std::size_t kMinPasswordLength = 6;
+constexpr std::size_t kMaxPasswordLength = 128;
+constexpr std::size_t kMaxNameLength = 100;
+
+void profile(Call &call)
+{
+    const RequestContext ctx = guards::session(call);
+    sendJson(call.res, ctx.user.profileJson());
+}
+
+std::string requiredName(const json &body, const char *key, const char *message)
+{
+    const std::string value = text::trim(requireString(body, key));
+    if (value.empty())
+        throw HttpError(400, message);
+    if (value.size() > kMaxNameLength)
+        throw HttpError(400, std::string("El campo \"") + key + "\" es demasiado largo");
+    return value;
+}
+
+void updateProfile(Call &call)
+{
+    const RequestContext ctx = guards::session(call);
+    const json body = bodyObject(call.req);
+    const std::string name = requiredName(body, "name", "El nombre es obligatorio");
+    const std::string lastName = requiredName(body, "lastName", "El apellido es obligatorio");
+    // A full replacement: leaving the phone out clears it.
+    std::optional<std::string> phone = optionalString(body, "phone");
+    if (phone) {
+        *phone = text::trim(*phone);
+        if (phone->empty())
+            phone.reset();
+        else if (phone->size() > 30)
+            throw HttpError(400, "Teléfono inválido");
+    }
+    Database &db = call.services.db;
+    users::updateProfile(db, ctx.user.id, name, lastName, phone);
+    sendJson(call.res, users::byId(db, ctx.user.id)->profileJson());
+}
+
+void changePassword(Call &call)
+{
+    const RequestContext ctx = guards::session(call);
+    const json body = bodyObject(call.req);
+    const std::string current = requireString(body, "currentPassword");
+    const std::string next = requireString(body, "newPassword");
+    if (!passwords::verify(current, ctx.user.passwordHash))
+        throw HttpError(400, "La contraseña actual es incorrecta");
+    if (next.size() < kMinPasswordLength)
+        throw HttpError(400, "La nueva contraseña debe tener al menos 6 caracteres");
+    if (next.size() > kMaxPasswordLength)
+        throw HttpError(400, "La nueva contraseña es demasiado larga");
+    users::setPassword(call.services.db, ctx.user.id, passwords::hash(next));
+    sendJson(call.res, {{"message", "Contraseña actualizada"}});
+}
+
+} // namespace
+
+void registerUserRoutes(Router &router)
+{
+    router.get("/users/me", profile).put("/users/me", updateProfile).post("/users/me/change-password", changePassword);
+}
+
+} // namespace kavelo::server

@@ -1,0 +1,19 @@
+#include "Seed.h"
+
+#include "Database.h"
+
+namespace kavelo::server {
+
+void seedDatabase(Database &db, const std::string &kind, const std::string &demoPassword)
+{
+    db.transaction([&] {
+        if (kind == "demo") {
+            seed::demoCompanies(db);
+            seed::demoAccounts(db, demoPassword);
+            seed::demoBuildings(db);
+        }
+        db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('seed', ?)", {kind});
+    });
+}
+
+} // namespace kavelo::server

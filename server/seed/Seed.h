@@ -1,0 +1,19 @@
+#pragma once
+// Data written into a fresh database.
+#include <string>
+
+namespace kavelo::server {
+
+class Database;
+
+// kind: "demo" or "empty". The demo accounts all use demoPassword.
+void seedDatabase(Database &db, const std::string &kind, const std::string &demoPassword);
+
+namespace seed {
+// The parts of the demo data, in the order they are written.
+void demoCompanies(Database &db);
+void demoAccounts(Database &db, const std::string &password);
+void demoBuildings(Database &db);
+} // namespace seed
+
+} // namespace kavelo::server

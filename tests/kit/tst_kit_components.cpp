@@ -1,0 +1,481 @@
+#include "testmain.h"
+
+#include "KavTheme.h"
+#include "OffscreenRenderer.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(MobileUiPlugin)
+
+using kavelo::OffscreenRenderer;
+
+namespace {
+
+// The visible item of `root`'s tree whose text is `text`, or nullptr.
+QQuickItem *findText(QQuickItem *root, const QString &text)
+{
+    if (root->isVisible() && root->property("text").toString() == text)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = child->isVisible() ? findText(child, text) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *findByClass(QQuickItem *root, const char *className)
+{
+    if (root->inherits(className))
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findByClass(child, className))
+            return found;
+    }
+    return nullptr;
+}
+
+// The KavBox that draws a control (its first child that has a `shift`).
+QQuickItem *boxOf(QQuickItem *control)
+{
+    const QList<QQuickItem *> children = control->childItems();
+    for (QQuickItem *child : children) {
+        if (child->property("shift").isValid())
+            return child;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool accessiblePress(QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    if (!iface || !iface->actionInterface())
+        return false;
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The component under test sits in a page-sized Item, so it keeps its own
+// size.
+QByteArray wrap(const QByteArray &body)
+{
+    return "import QtQuick\nimport MobileUi\nItem {\n" + body + "\n}";
+}
+
+} // namespace
+
+class TestKitComponents : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<OffscreenRenderer> m_renderer;
+
+    QQuickItem *load(const QByteArray &qml)
+    {
+        if (!m_renderer->loadQml(wrap(qml))) {
+            qWarning().noquote() << m_renderer->errorString();
+            return nullptr;
+        }
+        auto *page = qobject_cast<QQuickItem *>(m_renderer->rootObject());
+        return page && !page->childItems().isEmpty() ? page->childItems().constFirst() : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_engine = std::make_unique<QQmlEngine>();
+        m_renderer = std::make_unique<OffscreenRenderer>(*m_engine, QSize(390, 300));
+        QAccessible::setActive(true);
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        OffscreenRenderer::setDark(false);
+    }
+
+    void cleanupTestCase()
+    {
+        m_renderer.reset();
+        m_engine.reset();
+    }
+
+    // Every component loads with its defaults, in both modes, without a
+    // single QML warning.
+    void loadsCleanly_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<bool>("dark");
+        const QStringList components = QDir(QStringLiteral(":/MobileUi")).entryList({QStringLiteral("*.qml")});
+        QVERIFY(components.size() >= 20);
+        for (const QString &file : components) {
+            for (bool dark : {false, true})
+                QTest::addRow("%s %s", qPrintable(file), dark ? "dark" : "light") << file << dark;
+        }
+    }
+    void loadsCleanly()
+    {
+        QFETCH(QString, component);
+        QFETCH(bool, dark);
+        OffscreenRenderer::setDark(dark);
+        QVERIFY2(m_renderer->load(QUrl(QStringLiteral("qrc:/MobileUi/") + component)),
+                 qPrintable(m_renderer->errorString()));
+        QVERIFY(!m_renderer->grab().isNull());
+    }
+
+    void buttonTapsAndAccessiblePress()
+    {
+        QQuickItem *button = load(R"(BrutalButton { text: "Ingresar"; property int taps: 0; onClicked: taps++ })");
+        QVERIFY(button);
+        QCOMPARE(accessibleName(button), QStringLiteral("Ingresar"));
+        QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(button));
+        QCOMPARE(button->property("taps").toInt(), 1);
+        QVERIFY(accessiblePress(button));
+        QCOMPARE(button->property("taps").toInt(), 2);
+    }
+
+    // Loading with an action: disabled, half-transparent, spinner, no taps.
+    void loadingButtonIgnoresTaps()
+    {
+        QQuickItem *button = load(
+            R"(BrutalButton { text: "Ingresando..."; loading: true; property int taps: 0; onClicked: taps++ })");
+        QVERIFY(button);
+        QQuickItem *box = boxOf(button);
+        QVERIFY(box);
+        QVERIFY(qAbs(box->property("fill").value<QColor>().alphaF() - 0.5f) < 0.01f);
+        QCOMPARE(box->property("shadowOffset").toReal(), 0.0);
+        QQuickItem *spinner = findByClass(button, "KavSpinner_QMLTYPE");
+        QVERIFY(!spinner || spinner->isVisible());
+        QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(button));
+        accessiblePress(button);
+        QCOMPARE(button->property("taps").toInt(), 0);
+    }
+
+    // A press moves an enabled button 2 right and down and shrinks its shadow
+    // to 1; a disabled one shows no shadow and does not move.
+    void pressFeedback_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<qreal>("restShadow");
+        QTest::addColumn<qreal>("pressedShift");
+        QTest::addColumn<qreal>("pressedShadow");
+        QTest::newRow("enabled") << true << 4.0 << 2.0 << 1.0;
+        QTest::newRow("no action") << false << 0.0 << 0.0 << 0.0;
+    }
+    void pressFeedback()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(qreal, restShadow);
+        QFETCH(qreal, pressedShift);
+        QFETCH(qreal, pressedShadow);
+        QQuickItem *button = load(R"(BrutalButton { text: "Guardar" })");
+        QVERIFY(button);
+        button->setEnabled(enabled);
+        QQuickItem *box = boxOf(button);
+        QTRY_COMPARE(box->property("shadowOffset").toReal(), restShadow);
+        QTest::mousePress(m_renderer->window(), Qt::LeftButton, {}, centreOf(button));
+        QTRY_COMPARE(box->property("shift").toReal(), pressedShift);
+        QTRY_COMPARE(box->property("shadowOffset").toReal(), pressedShadow);
+        QTest::mouseRelease(m_renderer->window(), Qt::LeftButton, {}, centreOf(button));
+        QTRY_COMPARE(box->property("shift").toReal(), 0.0);
+        QTRY_COMPARE(box->property("shadowOffset").toReal(), restShadow);
+    }
+
+    void badgeShowsCapitals()
+    {
+        QQuickItem *badge = load(R"(StatusBadge { text: "pendiente"; variant: StatusVariant.Warning })");
+        QVERIFY(badge);
+        QVERIFY(findText(badge, QStringLiteral("PENDIENTE")));
+        QCOMPARE(badge->property("color").value<QColor>(), QColor(0xFF, 0xE1, 0x7C));
+    }
+
+    // Colours bound to the palette follow a change of mode.
+    void followsTheMode()
+    {
+        QQuickItem *badge = load(R"(StatusBadge { text: "Cancelado"; variant: StatusVariant.Neutral })");
+        QVERIFY(badge);
+        QCOMPARE(badge->property("color").value<QColor>(), QColor(0xF5, 0xF5, 0xF0));
+        OffscreenRenderer::setDark(true);
+        QCOMPARE(badge->property("color").value<QColor>(), QColor(0x24, 0x24, 0x24));
+    }
+
+    // The App root binds the theme to its switch with a Binding on the
+    // singleton.
+    void themeBindsFromQml()
+    {
+        QQuickItem *item = load(R"(Item {
+            id: appRoot
+            property bool wantDark: true
+            Binding { target: KavTheme; property: "dark"; value: appRoot.wantDark }
+        })");
+        QVERIFY(item);
+        QVERIFY(KavTheme::instance()->dark());
+        item->setProperty("wantDark", false);
+        QVERIFY(!KavTheme::instance()->dark());
+    }
+
+    void loadingStateMessage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("message") << "Cargando..." << true;
+        QTest::newRow("empty message") << "" << false;
+    }
+    void loadingStateMessage()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, hint);
+        QQuickItem *state = load("KavLoadingState { message: \"" + message.toUtf8() + "\" }");
+        QVERIFY(state);
+        QCOMPARE(findText(state, QStringLiteral("Un momento...")) != nullptr, hint);
+        QVERIFY(findByClass(state, "QQuickShape"));
+    }
+
+    void errorAlertRetry_data()
+    {
+        QTest::addColumn<bool>("retryable");
+        QTest::newRow("with retry") << true;
+        QTest::newRow("without retry") << false;
+    }
+    void errorAlertRetry()
+    {
+        QFETCH(bool, retryable);
+        QQuickItem *alert = load(QByteArray("KavErrorAlert { message: \"No se pudieron cargar las alertas\"; retryable: ")
+                                 + (retryable ? "true" : "false") + "; property int retries: 0; onRetry: retries++ }");
+        QVERIFY(alert);
+        QCOMPARE(accessibleName(alert), QStringLiteral("No se pudieron cargar las alertas"));
+        QQuickItem *retry = findText(alert, QStringLiteral("REINTENTAR"));
+        QCOMPARE(retry != nullptr, retryable);
+        if (retryable) {
+            QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(retry));
+            QCOMPARE(alert->property("retries").toInt(), 1);
+        }
+    }
+
+    // Hidden text forces one line even when more are asked for.
+    void hiddenTextFieldIsOneLine()
+    {
+        QQuickItem *field = load(R"(KavTextField { width: 300; hidden: true; lines: 3; text: "secreto" })");
+        QVERIFY(field);
+        auto *editor = field->property("editor").value<QQuickItem *>();
+        QVERIFY(editor);
+        QVERIFY(editor->inherits("QQuickTextInput"));
+        QCOMPARE(editor->property("displayText").toString(), QString(7, QChar(0x2022)));
+        const qreal oneLine = field->height();
+        QQuickItem *multi = load(R"(KavTextField { width: 300; lines: 3 })");
+        QVERIFY(multi);
+        QVERIFY(multi->property("editor").value<QQuickItem *>()->inherits("QQuickTextEdit"));
+        QVERIFY(multi->height() > oneLine * 1.5);
+    }
+
+    // The form field's label becomes the input's accessible name, and typing
+    // reaches the field's text.
+    void formFieldLabelsItsInput()
+    {
+        QQuickItem *form = load(R"(KavFormField {
+            width: 300
+            label: "Correo electrónico"
+            required: true
+            errorText: "Ingresa un correo válido"
+            KavTextField { objectName: "email"; placeholderText: "tu@correo.pe"; onSubmitted: submits++; property int submits: 0 }
+        })");
+        QVERIFY(form);
+        auto *field = form->findChild<QQuickItem *>(QStringLiteral("email"));
+        QVERIFY(field);
+        auto *editor = field->property("editor").value<QQuickItem *>();
+        QCOMPARE(accessibleName(editor), QStringLiteral("Correo electrónico"));
+        QVERIFY(findText(form, QStringLiteral(" *")));
+        QVERIFY(findText(form, QStringLiteral("Ingresa un correo válido")));
+        QCOMPARE(field->width(), 300.0);
+
+        QMetaObject::invokeMethod(field, "focusEditor");
+        for (char c : QByteArrayView("ana@x.pe"))
+            QTest::keyClick(m_renderer->window(), c);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("ana@x.pe"));
+        QTest::keyClick(m_renderer->window(), Qt::Key_Return);
+        QCOMPARE(field->property("submits").toInt(), 1);
+    }
+
+    // Several fields on a page: none takes the focus by itself.
+    void fieldsDoNotGrabFocus()
+    {
+        QQuickItem *column = load(R"(Column {
+            width: 300
+            KavTextField { width: 300 }
+            KavTextField { width: 300; lines: 3 }
+        })");
+        QVERIFY(column);
+        QQuickItem *focused = m_renderer->window()->activeFocusItem();
+        QVERIFY(!focused || !(focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit")));
+    }
+
+    void dropdownChooses()
+    {
+        QQuickItem *form = load(R"(KavFormField {
+            width: 300
+            label: "Unidad"
+            KavDropdown {
+                objectName: "units"
+                placeholderText: "Selecciona una unidad"
+                model: [{ id: "u1", number: "101" }, { id: "u2", number: "102" }]
+                textRole: "number"
+                valueRole: "id"
+            }
+        })");
+        QVERIFY(form);
+        auto *dropdown = form->findChild<QQuickItem *>(QStringLiteral("units"));
+        QVERIFY(dropdown);
+        QCOMPARE(accessibleName(dropdown), QStringLiteral("Unidad"));
+        QCOMPARE(dropdown->property("displayText").toString(), QStringLiteral("Selecciona una unidad"));
+        QCOMPARE(dropdown->property("currentIndex").toInt(), -1);
+
+        QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(dropdown));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = findText(m_renderer->window()->contentItem(), QStringLiteral("102"))));
+        QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(row));
+        QCOMPARE(dropdown->property("currentIndex").toInt(), 1);
+        QCOMPARE(dropdown->property("currentValue").toString(), QStringLiteral("u2"));
+        QCOMPARE(dropdown->property("displayText").toString(), QStringLiteral("102"));
+    }
+
+    void clickableCard()
+    {
+        QQuickItem *card = load(R"(BrutalCard {
+            width: 300; clickable: true; Accessible.name: "Torre A"
+            property int taps: 0; onClicked: taps++
+            KavBodyText { text: "Torre A" }
+        })");
+        QVERIFY(card);
+        QCOMPARE(accessibleName(card), QStringLiteral("Torre A"));
+        QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(card));
+        QCOMPARE(card->property("taps").toInt(), 1);
+        QVERIFY(accessiblePress(card));
+        QCOMPARE(card->property("taps").toInt(), 2);
+    }
+
+    // The scaffold shows exactly one of its four states.
+    void scaffoldStates_data()
+    {
+        QTest::addColumn<QByteArray>("props");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("loading") << QByteArray("loading: true; error: \"x\"") << "loading" << "Cargando avisos";
+        QTest::newRow("error") << QByteArray("error: \"No se pudieron cargar\"") << "error" << "REINTENTAR";
+        QTest::newRow("empty") << QByteArray("empty: true") << "empty" << "Sin avisos";
+        QTest::newRow("content") << QByteArray() << "content" << "Lista";
+    }
+    void scaffoldStates()
+    {
+        QFETCH(QByteArray, props);
+        QFETCH(QString, phase);
+        QFETCH(QString, shown);
+        QQuickItem *page = load("KavScreenScaffold { width: 390; height: 600; loadingText: \"Cargando avisos\"; "
+                                "emptyTitle: \"Sin avisos\"; header: KavPageHeader { title: \"Avisos\" } "
+                                + props + "\n KavBodyText { text: \"Lista\" } }");
+        QVERIFY(page);
+        QCOMPARE(page->property("phase").toString(), phase);
+        QVERIFY(findText(page, QStringLiteral("Avisos")));
+        QVERIFY2(findText(page, shown), qPrintable(shown));
+        for (const QString &other : {QStringLiteral("Cargando avisos"), QStringLiteral("REINTENTAR"),
+                                     QStringLiteral("Sin avisos"), QStringLiteral("Lista")}) {
+            if (other != shown)
+                QVERIFY2(!findText(page, other), qPrintable(other));
+        }
+    }
+
+    void scaffoldRetryLoadsTheLogic()
+    {
+        QQuickItem *page = load(R"(KavScreenScaffold {
+            width: 390; height: 600
+            logic: QtObject {
+                property bool loading: false
+                property string error: "No se pudieron cargar"
+                property int loads: 0
+                function load() { loads++ }
+            }
+            KavBodyText { text: "Lista" }
+        })");
+        QVERIFY(page);
+        QQuickItem *retry = findText(page, QStringLiteral("REINTENTAR"));
+        QVERIFY(retry);
+        QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(retry));
+        QCOMPARE(page->property("logic").value<QObject *>()->property("loads").toInt(), 1);
+    }
+
+    void messageBarHidesAfterItsTime()
+    {
+        QQuickItem *bar = load(R"(KavMessageBar { width: 390; duration: 200 })");
+        QVERIFY(bar);
+        QVERIFY(!bar->property("shown").toBool());
+        QMetaObject::invokeMethod(bar, "show", Q_ARG(QVariant, QStringLiteral("Cuota eliminada")));
+        QVERIFY(bar->property("shown").toBool());
+        QTRY_VERIFY(findText(bar, QStringLiteral("Cuota eliminada")));
+        QTRY_VERIFY(!bar->property("shown").toBool());
+    }
+
+    // The renderer also takes views whose root is a window, sized to the phone.
+    void rendersWindowRoots()
+    {
+        QQmlEngine engine;
+        OffscreenRenderer renderer(engine);
+        QVERIFY2(renderer.loadQml("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                  "ApplicationWindow { width: 100; height: 100; color: \"#FFE17C\" }"),
+                 qPrintable(renderer.errorString()));
+        const QImage image = renderer.grab();
+        QCOMPARE(image.size(), QSize(390, 844));
+        QCOMPARE(image.pixelColor(200, 400), QColor(0xFF, 0xE1, 0x7C));
+    }
+
+    // The sample page in both modes, each of its pages; with KAVELO_RENDER_DIR
+    // set, the PNGs are written there for people to look at.
+    void samplePageRenders_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("dark");
+        for (int page = 0; page < 3; ++page) {
+            QTest::addRow("page %d light", page) << page << false;
+            QTest::addRow("page %d dark", page) << page << true;
+        }
+    }
+    void samplePageRenders()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, dark);
+        QQmlEngine engine;
+        OffscreenRenderer renderer(engine);
+        OffscreenRenderer::setDark(dark);
+        const QImage image
+            = renderer.render(QUrl(QStringLiteral("qrc:/MobileUi/KitSampleView.qml")), {{"page", page}});
+        QVERIFY2(!image.isNull(), qPrintable(renderer.errorString()));
+        QCOMPARE(image.size(), QSize(390, 844));
+        QCOMPARE(image.pixelColor(2, 2), KavTheme::instance()->palette().background);
+        const QString dir = qEnvironmentVariable("KAVELO_RENDER_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(image.save(QStringLiteral("%1/kit-sample-%2-%3.png").arg(dir).arg(page).arg(dark ? "dark" : "light")));
+        }
+    }
+};
+
+KAVELO_TEST_MAIN(TestKitComponents)
+#include "tst_kit_components.moc"
