@@ -809,7 +809,7 @@ private slots:
                           "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row></sheetData></worksheet>"}}))
             << 422;
         // 40 MB of spaces deflate to a few kilobytes: refused by the entry cap.
-        QTest::newRow("zip bomb")
+        QTest::newRow("zip bomb (refused by size)")
             << QByteArray::fromStdString(sheets::zipArchive(
                    dir, {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"/></sheets></workbook>"},
                          {"xl/sharedStrings.xml", "<sst>" + std::string(40 * 1024 * 1024, ' ') + "</sst>"}}))
@@ -822,10 +822,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, status);
         QVERIFY(bytes.size() < 1024 * 1024);
+        const bool bomb = QByteArray(QTest::currentDataTag()).contains("bomb");
         const Reply r = http().multipart("/buildings/bld-tds-3/bulk-import", fileForm(bytes.toStdString()),
                                          as(kCompanyAdmin));
         QCOMPARE(r.status, status);
         QVERIFY(!r.message().isEmpty());
+        if (bomb)
+            QCOMPARE(r.message(), QStringLiteral("El archivo es demasiado grande"));
         QCOMPARE(unitCount("bld-tds-3"), 0);
         // The server is still there.
         QCOMPARE(http().get("/buildings/bld-tds-3/dashboard", as(kCompanyAdmin)).status, 200);
