@@ -125,6 +125,9 @@ private slots:
         QFETCH(QString, building);
         QFETCH(QJsonObject, figures);
         QCOMPARE(dashboard(building), figures);
+        // The front desk reads the figures of the building it serves.
+        if (building == "bld-tds-1")
+            QCOMPARE(http().get("/buildings/bld-tds-1/dashboard", as("recepcion@torres-del-sol.pe")).json(), figures);
     }
 
     void dashboardFollowsRecords()
@@ -291,6 +294,8 @@ private slots:
                                                                   << "/buildings/bld-mir-1/dashboard" << 404;
         QTest::newRow("company admin, other company's unit") << kCompanyAdmin << QByteArray("DELETE")
                                                              << "/buildings/bld-mir-1/units/unt-mir-1-502" << 404;
+        QTest::newRow("desk, dashboard of a building not his") << "recepcion@torres-del-sol.pe" << QByteArray("GET")
+                                                               << "/buildings/bld-tds-2/dashboard" << 404;
         QTest::newRow("unit of another building") << kCompanyAdmin << QByteArray("DELETE")
                                                   << "/buildings/bld-tds-2/units/unt-tds-1-a-301" << 404;
         QTest::newRow("toggle another company's user") << kCompanyAdmin << QByteArray("PATCH")
