@@ -54,6 +54,10 @@ AppContext *AppContext::instance()
 
 void AppContext::start()
 {
+    // Push messaging comes first: PushService::initialize() (it never fails
+    // outward) belongs here once the push service is part of the App.
+    // The widget store: a failure is logged by WidgetService and ignored.
     m_widgets->init();
+    // The session restore; the gate shows its loading page meanwhile.
     m_session->bootstrap();
 }
