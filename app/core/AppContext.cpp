@@ -28,7 +28,7 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
                                                     std::move(defaultApiBaseUrl));
     m_theme = std::make_unique<ThemeNotifier>(*m_platform.preferences);
     m_locale = std::make_unique<LocaleNotifier>(*m_prefs);
-    m_navigator = std::make_unique<Navigator>();
+    m_navigator = std::make_unique<Navigator>(nullptr);
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
     s_instance = this;
 }

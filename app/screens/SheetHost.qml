@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import MobileUi
 import Kavelo
 
@@ -29,9 +29,6 @@ Popup {
     }
     exit: Transition {
         NumberAnimation { property: "opacity"; to: 0; duration: 120 }
-    }
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.45)
     }
 
     contentItem: Loader {
