@@ -12,7 +12,7 @@ class BiometricLockScreen : public ScreenBase
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool checking READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool checking READ checking NOTIFY loadingChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY loadingChanged)
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
@@ -23,6 +23,7 @@ public:
     explicit BiometricLockScreen(QObject *parent = nullptr);
 
     // "Hola, " + the user's name, or "Bienvenido" without a user.
+    bool checking() const { return loading(); }
     QString title() const;
     QString buttonText() const;
     bool started() const { return m_started; }

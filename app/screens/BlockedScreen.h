@@ -22,11 +22,12 @@ class BlockedScreen : public ScreenBase
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString supportEmail READ supportEmail CONSTANT)
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY changed)
-    Q_PROPERTY(bool retrying READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool retrying READ retrying NOTIFY loadingChanged)
 
 public:
     explicit BlockedScreen(QObject *parent = nullptr);
 
+    bool retrying() const { return loading(); }
     QString code() const;
     QString icon() const;
     QColor color() const;

@@ -14,7 +14,7 @@ class ChangePasswordScreen : public ScreenBase
     QML_ELEMENT
     Q_PROPERTY(QString currentPassword READ currentPassword WRITE setCurrentPassword NOTIFY formChanged)
     Q_PROPERTY(QString newPassword READ newPassword WRITE setNewPassword NOTIFY formChanged)
-    Q_PROPERTY(bool saving READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY loadingChanged)
 
 public:
     static constexpr int MinimumLength = 6;
@@ -25,6 +25,7 @@ public:
 
     explicit ChangePasswordScreen(QObject *parent = nullptr);
 
+    bool saving() const { return loading(); }
     QString currentPassword() const { return m_currentPassword; }
     void setCurrentPassword(const QString &text);
     QString newPassword() const { return m_newPassword; }

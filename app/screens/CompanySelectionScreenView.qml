@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
@@ -29,7 +31,7 @@ SignInPage {
             Layout.fillWidth: true
             tile: modelData
             inactiveText: LocaleNotifier.strings.accountInactive
-            onTapped: view.logic.select(modelData.id)
+            onTapped: view.logic.select(tile.id)
         }
     }
     KavTextButton {

@@ -126,11 +126,11 @@ private slots:
         const CompanyTile active = tileNamed(screen, QStringLiteral("cmp-tds"));
         QCOMPARE(active.name, QStringLiteral("Torres del Sol"));
         QCOMPARE(active.webAddress, QStringLiteral("torres-del-sol.kavelo.pe"));
-        QVERIFY(active.active && active.tappable && active.showShadow && active.showChevron);
+        QVERIFY(active.active && active.tappable && active.showShadow() && active.showChevron());
         QVERIFY(!active.faded && !active.selecting);
 
         const CompanyTile blocked = tileNamed(screen, QStringLiteral("cmp-pag"));
-        QVERIFY(!blocked.active && !blocked.tappable && !blocked.showShadow && !blocked.showChevron);
+        QVERIFY(!blocked.active && !blocked.tappable && !blocked.showShadow() && !blocked.showChevron());
         QVERIFY(screen.hasActiveCompany());
 
         // An inactive tile does not react.
@@ -148,9 +148,9 @@ private slots:
         QCOMPARE(screen.selectingId(), QStringLiteral("cmp-tds"));
 
         const CompanyTile chosen = tileNamed(screen, QStringLiteral("cmp-tds"));
-        QVERIFY(chosen.selecting && !chosen.faded && !chosen.showChevron && !chosen.tappable && !chosen.showShadow);
+        QVERIFY(chosen.selecting && !chosen.faded && !chosen.showChevron() && !chosen.tappable && !chosen.showShadow());
         const CompanyTile other = tileNamed(screen, QStringLiteral("cmp-mir"));
-        QVERIFY(other.faded && !other.selecting && !other.tappable && !other.showShadow && other.showChevron);
+        QVERIFY(other.faded && !other.selecting && !other.tappable && !other.showShadow() && other.showChevron());
 
         screen.select(QStringLiteral("cmp-mir")); // ignored while the first runs
         QCOMPARE(screen.selectingId(), QStringLiteral("cmp-tds"));
@@ -203,7 +203,7 @@ private slots:
         const QList<CompanyTile> tiles = tilesOf(screen);
         QCOMPARE(tiles.size(), 3);
         for (const CompanyTile &tile : tiles) {
-            QVERIFY2(!tile.active && !tile.tappable && !tile.showChevron, qPrintable(tile.id));
+            QVERIFY2(!tile.active && !tile.tappable && !tile.showChevron(), qPrintable(tile.id));
             screen.select(tile.id);
             QVERIFY(!screen.selecting());
         }
@@ -348,7 +348,8 @@ private slots:
         QTEST(screen.text(), "text");
         QTEST(screen.canRetry(), "canRetry");
         QCOMPARE(screen.supportEmail(), QStringLiteral("soporte@kavelo.pe"));
-        QCOMPARE(screen.tint().alphaF(), 0.12f);
+        QCOMPARE(screen.tint().rgb(), screen.color().rgb());
+        QVERIFY(qAbs(screen.tint().alphaF() - 0.12) < 0.005);
     }
 
     void blocked_retryStaysWhileInMaintenanceAndSignsBackInWhenActive()

@@ -13,6 +13,7 @@
 #include "screens/BlockedScreen.h"
 #include "screens/ChangePasswordScreen.h"
 #include "screens/CompanySelectionScreen.h"
+#include "platform/MemoryPreferences.h"
 #include "session/AppPrefs.h"
 
 #include <QAccessible>
@@ -62,11 +63,26 @@ class TestAccountViews : public QObject
 
     std::unique_ptr<KaveloServerProcess> m_server;
     std::unique_ptr<LiveSessionFixture> m_fx;
+    // The label table's holder, for the whole run (QML keeps the singleton).
+    MemoryPreferences m_localeStore;
+    std::unique_ptr<AppPrefs> m_localePrefs;
     std::unique_ptr<LocaleNotifier> m_locale;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<OffscreenRenderer> m_renderer;
 
+    std::unique_ptr<QObject> m_logic;
+
     LiveSessionFixture &fx() { return *m_fx; }
+
+    // The class under a view outlives the view: it is dropped in cleanup(),
+    // after the view.
+    template<typename T>
+    T &make()
+    {
+        auto *logic = new T;
+        m_logic.reset(logic);
+        return *logic;
+    }
 
     // Loads the view with its class in light and dark; the window stays
     // shown (in dark) for the test to act on.
@@ -103,6 +119,10 @@ private slots:
         QAccessible::setActive(true);
         m_server = std::make_unique<KaveloServerProcess>();
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+        if (!LocaleNotifier::instance()) {
+            m_localePrefs = std::make_unique<AppPrefs>(m_localeStore);
+            m_locale = std::make_unique<LocaleNotifier>(*m_localePrefs);
+        }
         m_engine = std::make_unique<QQmlEngine>();
         m_renderer = std::make_unique<OffscreenRenderer>(*m_engine);
     }
@@ -110,14 +130,13 @@ private slots:
     void init()
     {
         m_fx = std::make_unique<LiveSessionFixture>(*m_server);
-        if (!LocaleNotifier::instance())
-            m_locale = std::make_unique<LocaleNotifier>(fx().context->prefs());
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     }
 
     void cleanup()
     {
-        m_renderer->load(QUrl()); // drops the view before its class and the session
+        QVERIFY(m_renderer->loadQml("import QtQuick\nItem {}")); // drops the view first
+        m_logic.reset();
         m_fx.reset();
         QVERIFY(m_server->clearFaults());
         for (const char *subdomain : {"torres-del-sol", "mirador"})
@@ -129,13 +148,14 @@ private slots:
         m_renderer.reset();
         m_engine.reset();
         m_locale.reset();
+        m_localePrefs.reset();
         m_server.reset();
     }
 
     void changePassword()
     {
         QVERIFY(fx().login(QStringLiteral("nuevo@torres-del-sol.pe")));
-        ChangePasswordScreen screen;
+        auto &screen = make<ChangePasswordScreen>();
         QVERIFY(show("ChangePasswordScreenView", QStringLiteral("empty"), &screen));
 
         // The button reaches the class: an empty new password is refused.
@@ -149,7 +169,7 @@ private slots:
     void companySelection()
     {
         QVERIFY(fx().login(QStringLiteral("multi@kavelo.pe")));
-        CompanySelectionScreen screen;
+        auto &screen = make<CompanySelectionScreen>();
         QVERIFY(show("CompanySelectionScreenView", QStringLiteral("tiles"), &screen));
         QVERIFY(findText(root(), QStringLiteral("Selecciona una empresa")));
         QVERIFY(findText(root(), QStringLiteral("Cuenta inactiva")));
@@ -173,7 +193,7 @@ private slots:
         QVERIFY(m_server->setCompanyStatus(QStringLiteral("torres-del-sol"), QStringLiteral("SUSPENDED")));
         QVERIFY(m_server->setCompanyStatus(QStringLiteral("mirador"), QStringLiteral("SUSPENDED")));
         QVERIFY(fx().login(QStringLiteral("multi@kavelo.pe")));
-        CompanySelectionScreen screen;
+        auto &screen = make<CompanySelectionScreen>();
         QVERIFY(show("CompanySelectionScreenView", QStringLiteral("inactive"), &screen));
         QQuickItem *back = findText(root(), QStringLiteral("Volver"));
         QVERIFY(back);
@@ -188,7 +208,7 @@ private slots:
         fx().localAuth->confirm = false;
         fx().session().enableBiometric();
         await(fx().session().bootstrap());
-        BiometricLockScreen screen;
+        auto &screen = make<BiometricLockScreen>();
         QVERIFY(show("BiometricLockScreenView", QStringLiteral("failed"), &screen));
         QVERIFY(screen.started());
         QTRY_COMPARE(screen.error(), BiometricLockScreen::FailedError);
@@ -203,7 +223,7 @@ private slots:
 
     void biometricSetupSheet()
     {
-        BiometricSetupSheet sheet;
+        auto &sheet = make<BiometricSetupSheet>();
         QSignalSpy finished(&sheet, &BiometricSetupSheet::finished);
         QVERIFY(show("BiometricSetupSheetView", QStringLiteral("open"), &sheet));
         QQuickItem *notNow = findText(root(), QStringLiteral("Ahora no"));
@@ -233,7 +253,7 @@ private slots:
         QVERIFY(m_server->setCompanyStatus(QStringLiteral("torres-del-sol"), status, note));
         await(fx().session().refreshTenantInfo());
         QCOMPARE(fx().state().status, SessionStatus::Blocked);
-        BlockedScreen screen;
+        auto &screen = make<BlockedScreen>();
         QVERIFY(show("BlockedScreenView", status.toLower(), &screen));
         QQuickItem *button = findText(root(), QStringLiteral("Reintentar"));
         QCOMPARE(button != nullptr, retry);
