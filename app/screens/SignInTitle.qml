@@ -2,34 +2,37 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 
-// The large centred title of a sign-in page over its muted explanation.
+// The large title and muted explanation of a sign-in page.
 ColumnLayout {
     id: root
 
     property string title
-    property string explanation
+    property string text
+    property color color: KavTheme.palette.ink
 
-    Layout.fillWidth: true
     spacing: KavMetrics.spaceS
+    Layout.fillWidth: true
 
     KavDisplayText {
         Layout.fillWidth: true
         text: root.title
-        size: 28
+        size: 30
         weight: Font.Black
-        horizontalAlignment: Text.AlignHCenter
+        color: root.color
         wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
     KavBodyText {
         Layout.fillWidth: true
-        visible: root.explanation !== ""
-        text: root.explanation
+        visible: root.text !== ""
+        text: root.text
         size: 14
-        opacity: 0.6
-        horizontalAlignment: Text.AlignHCenter
+        color: root.color
+        opacity: 0.65
         wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
         Accessible.name: text
     }
 }

@@ -2,13 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 
-// A page's top bar in the theme's app-bar look: the title and, when
-// `backVisible`, a back arrow that emits back().
+// The top bar of a pushed or forced page: the back arrow (when the page can
+// be left) and the title, over a 2-px rule.
 Rectangle {
     id: root
 
     property string title
-    property bool backVisible: false
+    property bool canGoBack: true
 
     signal back
 
@@ -17,21 +17,22 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: root.backVisible ? 4 : KavMetrics.pagePadding
+        anchors.leftMargin: root.canGoBack ? KavMetrics.spaceXs : KavMetrics.pagePadding
         anchors.rightMargin: KavMetrics.pagePadding
-        spacing: 4
+        spacing: KavMetrics.spaceXs
 
         KavIconButton {
-            visible: root.backVisible
+            visible: root.canGoBack
             icon: "arrow_back"
-            name: "Volver"
+            name: "Atrás"
             color: KavTheme.theme.appBarForeground
             onClicked: root.back()
         }
-        Text {
+        KavDisplayText {
             Layout.fillWidth: true
             text: root.title
-            font: KavTheme.theme.appBarTitleFont
+            size: 18
+            weight: Font.ExtraBold
             color: KavTheme.theme.appBarForeground
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
@@ -39,9 +40,8 @@ Rectangle {
         }
     }
     Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        width: parent.width
         height: KavMetrics.borderWidth
         color: KavTheme.palette.border
     }

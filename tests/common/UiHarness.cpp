@@ -1,0 +1,292 @@
+#include "UiHarness.h"
+
+#include "KavTheme.h"
+#include "fonts.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KaveloPlugin)
+Q_IMPORT_QML_PLUGIN(MobileUiPlugin)
+
+namespace kavelo::test {
+
+namespace {
+
+void prepareProcess()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    mobileui::registerFonts();
+    QAccessible::setActive(true);
+}
+
+// The window's top item: above the content item of an ApplicationWindow
+// sit its overlay (popups, sheets) and its header and footer.
+QQuickItem *topItem(QQuickWindow *window)
+{
+    QQuickItem *item = window->contentItem();
+    while (item && item->parentItem())
+        item = item->parentItem();
+    return item;
+}
+
+void collect(QQuickItem *root, QList<QQuickItem *> &out)
+{
+    out.append(root);
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        collect(child, out);
+}
+
+bool activate(QQuickWindow *window)
+{
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The item's Accessible attached object (a child of the item), if any.
+QObject *accessibleAttached(QQuickItem *item)
+{
+    const QObjectList children = item->children();
+    for (QObject *child : children) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+// Accessible.ignored: the item is not in the accessibility tree (a caption
+// whose field carries the name).
+bool ignoredByAccessibility(QQuickItem *item)
+{
+    QObject *attached = accessibleAttached(item);
+    return attached && attached->property("ignored").toBool();
+}
+
+// Waits (up to 2 s) until the item stops moving: a page still sliding in
+// takes no taps where it will end.
+void waitUntilSettled(QQuickItem *item)
+{
+    QPointF last = item->mapToScene(QPointF(0, 0));
+    for (int i = 0; i < 40; ++i) {
+        QTest::qWait(50);
+        const QPointF now = item->mapToScene(QPointF(0, 0));
+        if (now == last)
+            return;
+        last = now;
+    }
+}
+
+bool shown(QQuickItem *item)
+{
+    return item->isVisible() && item->opacity() > 0;
+}
+
+template<typename Match>
+QQuickItem *findItem(QQuickItem *root, const Match &match)
+{
+    if (!root || !shown(root))
+        return nullptr;
+    if (match(root))
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+UiHarness::UiHarness(const QString &apiBaseUrl)
+{
+    prepareProcess();
+    m_app = std::make_unique<AppFixture>(apiBaseUrl);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+}
+
+UiHarness::~UiHarness()
+{
+    // Views and the engine go before the context they use.
+    m_view.clear();
+    m_ownWindow.reset();
+    m_engine.reset();
+    m_app.reset();
+}
+
+QQuickWindow *UiHarness::loadApp()
+{
+    m_engine->load(QUrl(QStringLiteral("qrc:/Kavelo/KaveloApp.qml")));
+    const QList<QObject *> roots = m_engine->rootObjects();
+    if (roots.isEmpty())
+        return nullptr;
+    m_window = qobject_cast<QQuickWindow *>(roots.constLast());
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window) || !activate(m_window))
+        return nullptr;
+    return m_window;
+}
+
+QQuickWindow *UiHarness::loadView(const QString &viewName, const QVariantMap &properties)
+{
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Kavelo/%1.qml").arg(viewName)));
+    if (component.isError()) {
+        qWarning().noquote() << component.errorString();
+        return nullptr;
+    }
+    m_ownWindow = std::make_unique<QQuickWindow>();
+    m_ownWindow->resize(390, 844);
+    QObject *object = component.createWithInitialProperties(properties);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        qWarning().noquote() << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    item->setParent(m_ownWindow.get());
+    item->setParentItem(m_ownWindow->contentItem());
+    item->setSize(QSizeF(390, 844));
+    m_view = item;
+    m_window = m_ownWindow.get();
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window) || !activate(m_window))
+        return nullptr;
+    return m_window;
+}
+
+QQuickItem *UiHarness::rootItem() const
+{
+    if (m_view)
+        return m_view;
+    return m_window ? m_window->contentItem() : nullptr;
+}
+
+QString UiHarness::accessibleName(QQuickItem *item)
+{
+    if (QObject *attached = accessibleAttached(item)) {
+        const QString name = attached->property("name").toString();
+        if (!name.isEmpty())
+            return name;
+    }
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+QQuickItem *UiHarness::findByName(const QString &name) const
+{
+    if (!m_window)
+        return nullptr;
+    return findItem(topItem(m_window), [&name](QQuickItem *item) {
+        return accessibleName(item) == name && !ignoredByAccessibility(item);
+    });
+}
+
+QStringList UiHarness::visibleNames() const
+{
+    QStringList names;
+    if (!m_window)
+        return names;
+    findItem(topItem(m_window), [&names](QQuickItem *item) {
+        const QString name = accessibleName(item);
+        if (!name.isEmpty() && !ignoredByAccessibility(item))
+            names.append(name);
+        return false;
+    });
+    return names;
+}
+
+QQuickItem *UiHarness::findByObjectName(const QString &objectName) const
+{
+    if (!m_window)
+        return nullptr;
+    // Hidden items too (a message bar that is not showing).
+    QList<QQuickItem *> items;
+    collect(topItem(m_window), items);
+    for (QQuickItem *item : std::as_const(items)) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem *UiHarness::waitForName(const QString &name, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        if (QQuickItem *item = findByName(name))
+            return item;
+        if (timer.elapsed() > timeoutMs)
+            return nullptr;
+        QTest::qWait(20);
+    }
+}
+
+bool UiHarness::tap(QQuickItem *item)
+{
+    if (!item || !m_window || item->window() != m_window)
+        return false;
+    waitUntilSettled(item);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    if (!QRect(QPoint(0, 0), m_window->size()).contains(centre))
+        return false;
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+    return true;
+}
+
+bool UiHarness::tapName(const QString &name)
+{
+    return tap(findByName(name));
+}
+
+bool UiHarness::typeInto(QQuickItem *field, const QString &text)
+{
+    if (!tap(field)) {
+        qDebug() << "typeInto: cannot tap" << field << "; names shown:" << visibleNames();
+        return false;
+    }
+    if (!field->hasActiveFocus()) {
+        qDebug() << "typeInto: no focus after the tap" << field << m_window->activeFocusItem();
+        return false;
+    }
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(m_window.data(), ch.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, m_window.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, m_window.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+    return true;
+}
+
+bool UiHarness::typeIntoName(const QString &name, const QString &text)
+{
+    return typeInto(findByName(name), text);
+}
+
+void UiHarness::renderIfAsked(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("KAVELO_RENDER_DIR");
+    if (dir.isEmpty() || !m_window)
+        return;
+    QDir().mkpath(dir);
+    QTest::qWait(300); // let transitions end
+    const bool dark = KavTheme::instance() && KavTheme::instance()->dark();
+    m_window->grabWindow().save(QStringLiteral("%1/%2-%3.png").arg(dir, name, dark ? QStringLiteral("dark")
+                                                                                   : QStringLiteral("light")));
+}
+
+} // namespace kavelo::test
