@@ -4,7 +4,9 @@
 #include "session/AppPrefs.h"
 #include "session/SecureStorage.h"
 #include "session/SessionController.h"
+#include "core/PushService.h"
 #include "core/WidgetService.h"
+#include "providers/ConnectivityNotifier.h"
 #include "providers/ThemeNotifier.h"
 
 #include <QNetworkAccessManager>
@@ -25,6 +27,8 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
                                                     std::move(defaultApiBaseUrl));
     m_theme = std::make_unique<ThemeNotifier>(*m_platform.preferences);
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
+    m_push = std::make_unique<PushService>(*m_platform.pushMessaging);
+    m_connectivity = std::make_unique<ConnectivityNotifier>(*m_platform.connectivity);
     s_instance = this;
 }
 
@@ -32,6 +36,8 @@ AppContext::~AppContext()
 {
     // Screens and QML go first (main destroys the engine before the context);
     // the session and the network manager outlive every request.
+    m_push.reset();
+    m_connectivity.reset();
     m_session.reset();
     m_network.reset();
     m_widgets.reset();
@@ -47,6 +53,7 @@ AppContext *AppContext::instance()
 
 void AppContext::start()
 {
+    m_push->initialize();
     m_widgets->init();
     m_session->bootstrap();
 }

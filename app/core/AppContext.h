@@ -5,6 +5,8 @@
 #include <memory>
 
 class AppPrefs;
+class ConnectivityNotifier;
+class PushService;
 class QNetworkAccessManager;
 class SecureStorage;
 class SessionController;
@@ -30,6 +32,8 @@ public:
     SessionController &session() { return *m_session; }
     ThemeNotifier &theme() { return *m_theme; }
     WidgetService &widgets() { return *m_widgets; }
+    PushService &push() { return *m_push; }
+    ConnectivityNotifier &connectivity() { return *m_connectivity; }
 
     // The start-up sequence: push messaging, the widget store, then the
     // session restore (the root page shows the gate meanwhile).
@@ -43,4 +47,6 @@ private:
     std::unique_ptr<SessionController> m_session;
     std::unique_ptr<ThemeNotifier> m_theme;
     std::unique_ptr<WidgetService> m_widgets;
+    std::unique_ptr<PushService> m_push;
+    std::unique_ptr<ConnectivityNotifier> m_connectivity;
 };
