@@ -25,7 +25,7 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_network->setTransferTimeout(ApiClient::DefaultTimeoutMs);
     m_session = std::make_unique<SessionController>(*m_network, *m_secureStorage, *m_prefs, *m_platform.localAuth,
                                                     std::move(defaultApiBaseUrl));
-    m_theme = std::make_unique<ThemeNotifier>(*m_platform.preferences);
+    m_theme = std::make_unique<ThemeNotifier>(*m_prefs);
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
     m_push = std::make_unique<PushService>(*m_platform.pushMessaging);
     m_connectivity = std::make_unique<ConnectivityNotifier>(*m_platform.connectivity);
