@@ -4,7 +4,9 @@
 #include "session/AppPrefs.h"
 #include "session/SecureStorage.h"
 #include "session/SessionController.h"
+#include "core/PushService.h"
 #include "core/WidgetService.h"
+#include "providers/ConnectivityNotifier.h"
 #include "providers/LocaleNotifier.h"
 #include "providers/ThemeNotifier.h"
 #include "screens/Navigator.h"
@@ -30,6 +32,8 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_locale = std::make_unique<LocaleNotifier>(*m_prefs);
     m_navigator = std::make_unique<Navigator>(nullptr);
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
+    m_push = std::make_unique<PushService>(*m_platform.pushMessaging);
+    m_connectivity = std::make_unique<ConnectivityNotifier>(*m_platform.connectivity);
     s_instance = this;
 }
 
@@ -37,6 +41,8 @@ AppContext::~AppContext()
 {
     // Screens and QML go first (main destroys the engine before the context);
     // the session and the network manager outlive every request.
+    m_push.reset();
+    m_connectivity.reset();
     m_session.reset();
     m_network.reset();
     m_widgets.reset();
@@ -54,9 +60,9 @@ AppContext *AppContext::instance()
 
 void AppContext::start()
 {
-    // Push messaging comes first: PushService::initialize() (it never fails
-    // outward) belongs here once the push service is part of the App.
-    // The widget store: a failure is logged by WidgetService and ignored.
+    // Push messaging first (it never fails outward), then the widget store
+    // (a failure is logged by WidgetService and ignored).
+    m_push->initialize();
     m_widgets->init();
     // The session restore; the gate shows its loading page meanwhile.
     m_session->bootstrap();

@@ -27,12 +27,9 @@ ApplicationWindow {
         anchors.fill: parent
         spacing: 0
 
-        Loader {
+        OfflineBanner {
             id: banner
             Layout.fillWidth: true
-            Layout.preferredHeight: item && item.visible ? item.implicitHeight : 0
-            active: Navigator.hasOfflineBanner
-            source: Navigator.offlineBannerUrl
         }
         StackView {
             id: stack

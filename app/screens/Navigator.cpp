@@ -51,12 +51,6 @@ void Navigator::showMessage(const QString &text)
     Q_EMIT messageRequested(text);
 }
 
-QUrl Navigator::offlineBannerUrl() const
-{
-    static const QString name = QStringLiteral("OfflineBanner");
-    return hasView(name) ? viewUrl(name) : QUrl();
-}
-
 QUrl Navigator::viewUrl(const QString &name)
 {
     return QUrl(QStringLiteral("qrc:/Kavelo/%1.qml").arg(name));

@@ -31,8 +31,6 @@ class Navigator : public QObject
     KAVELO_QML_SINGLETON(Navigator)
     // The offline banner of the window's top slot; empty while the App has
     // none.
-    Q_PROPERTY(QUrl offlineBannerUrl READ offlineBannerUrl CONSTANT)
-    Q_PROPERTY(bool hasOfflineBanner READ hasOfflineBanner CONSTANT)
     Q_PROPERTY(int openSheets READ openSheets NOTIFY openSheetsChanged)
 
 public:
@@ -51,8 +49,6 @@ public:
     Q_INVOKABLE void closeSheet(bool success);
     Q_INVOKABLE void showMessage(const QString &text);
 
-    QUrl offlineBannerUrl() const;
-    bool hasOfflineBanner() const { return !offlineBannerUrl().isEmpty(); }
     int openSheets() const { return m_openSheets; }
     // The URL of a view of module Kavelo: qrc:/Kavelo/<name>.qml.
     static QUrl viewUrl(const QString &name);

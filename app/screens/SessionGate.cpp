@@ -1,6 +1,7 @@
 #include "screens/SessionGate.h"
 
 #include "core/AppContext.h"
+#include "core/PushService.h"
 #include "screens/Navigator.h"
 #include "session/SessionController.h"
 
@@ -72,6 +73,8 @@ void SessionGate::runSignInFollowUps()
 
 void SessionGate::registerPushToken()
 {
+    AppContext &context = *AppContext::instance();
+    context.push().registerToken(context.session().apiClient());
 }
 
 void SessionGate::updatePage()

@@ -25,9 +25,8 @@ public:
     QString pageName() const { return m_pageName; }
     QUrl pageUrl() const;
 
-    // Sign-in follow-up: registers the device for push messages.
-    // TODO(lead): call PushService::registerToken(api) here once the push
-    // service is in main; it must not be awaited.
+    // Sign-in follow-up: registers the device for push messages (started,
+    // not awaited; it never fails outward).
     void registerPushToken();
 
 Q_SIGNALS:
