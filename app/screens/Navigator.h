@@ -29,8 +29,6 @@ class Navigator : public QObject
     QML_ELEMENT
     QML_SINGLETON
     KAVELO_QML_SINGLETON(Navigator)
-    // The offline banner of the window's top slot; empty while the App has
-    // none.
     Q_PROPERTY(int openSheets READ openSheets NOTIFY openSheetsChanged)
 
 public:
