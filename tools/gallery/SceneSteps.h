@@ -1,0 +1,35 @@
+#pragma once
+// Building blocks for scene steps: signing in through the session against
+// the gallery's server, and driving a screen's class by its property and
+// method names (scenes see screens only through their meta-objects).
+#include "Scene.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace kavelo::gallery {
+
+// The demo accounts' password.
+QString demoPassword();
+
+// SessionController::login with the demo password; throws what login throws.
+QCoro::Task<> signIn(SceneEnv *env, QString email);
+// SessionController::linkTenant.
+QCoro::Task<> linkTenant(SceneEnv *env, QString subdomain);
+
+// Sets a property of the screen's class (or of the view when no class was
+// found); throws std::runtime_error when it does not exist.
+void setScreenProperty(SceneEnv *env, const char *name, const QVariant &value);
+// Calls a Q_INVOKABLE without arguments, or with one argument.
+void callScreen(SceneEnv *env, const char *method);
+void callScreen(SceneEnv *env, const char *method, const QVariant &argument);
+
+// Lets the event loop run until `done` answers true (or the time-out passes).
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000);
+// Lets the event loop run for a while.
+void pause(int ms);
+
+} // namespace kavelo::gallery

@@ -1,0 +1,14 @@
+#include "Scene.h"
+#include "scenes/SceneGroups.h"
+
+namespace kavelo::gallery {
+
+// One line per scene group (scenes/*.cpp).
+QList<Scene> allScenes()
+{
+    QList<Scene> scenes;
+    scenes += kitScenes();
+    return scenes;
+}
+
+} // namespace kavelo::gallery

@@ -1,0 +1,9 @@
+#pragma once
+// The scene groups, one per file in this folder.
+#include "Scene.h"
+
+namespace kavelo::gallery {
+
+QList<Scene> kitScenes();
+
+} // namespace kavelo::gallery
