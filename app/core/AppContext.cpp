@@ -5,7 +5,9 @@
 #include "session/SecureStorage.h"
 #include "session/SessionController.h"
 #include "core/WidgetService.h"
+#include "providers/LocaleNotifier.h"
 #include "providers/ThemeNotifier.h"
+#include "screens/Navigator.h"
 
 #include <QNetworkAccessManager>
 
@@ -16,6 +18,7 @@ AppContext *s_instance = nullptr;
 AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QObject *parent)
     : QObject(parent)
     , m_platform(std::move(platform))
+    , m_defaultApiBaseUrl(defaultApiBaseUrl)
     , m_network(std::make_unique<QNetworkAccessManager>())
     , m_prefs(std::make_unique<AppPrefs>(*m_platform.preferences))
     , m_secureStorage(std::make_unique<SecureStorage>(*m_platform.secureStore))
@@ -24,6 +27,8 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_session = std::make_unique<SessionController>(*m_network, *m_secureStorage, *m_prefs, *m_platform.localAuth,
                                                     std::move(defaultApiBaseUrl));
     m_theme = std::make_unique<ThemeNotifier>(*m_platform.preferences);
+    m_locale = std::make_unique<LocaleNotifier>(*m_prefs);
+    m_navigator = std::make_unique<Navigator>();
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
     s_instance = this;
 }
@@ -36,6 +41,8 @@ AppContext::~AppContext()
     m_network.reset();
     m_widgets.reset();
     m_theme.reset();
+    m_locale.reset();
+    m_navigator.reset();
     if (s_instance == this)
         s_instance = nullptr;
 }

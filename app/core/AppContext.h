@@ -5,6 +5,8 @@
 #include <memory>
 
 class AppPrefs;
+class LocaleNotifier;
+class Navigator;
 class QNetworkAccessManager;
 class SecureStorage;
 class SessionController;
@@ -29,18 +31,27 @@ public:
     SecureStorage &secureStorage() { return *m_secureStorage; }
     SessionController &session() { return *m_session; }
     ThemeNotifier &theme() { return *m_theme; }
+    LocaleNotifier &locale() { return *m_locale; }
+    // Page pushes, sheets and the message bar of the App's window.
+    Navigator &navigator() { return *m_navigator; }
     WidgetService &widgets() { return *m_widgets; }
 
     // The start-up sequence: push messaging, the widget store, then the
     // session restore (the root page shows the gate meanwhile).
     void start();
 
+    // The backend endpoint used when none is stored (a build setting).
+    QString defaultApiBaseUrl() const { return m_defaultApiBaseUrl; }
+
 private:
     PlatformServices m_platform;
+    QString m_defaultApiBaseUrl;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<AppPrefs> m_prefs;
     std::unique_ptr<SecureStorage> m_secureStorage;
     std::unique_ptr<SessionController> m_session;
     std::unique_ptr<ThemeNotifier> m_theme;
+    std::unique_ptr<LocaleNotifier> m_locale;
+    std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<WidgetService> m_widgets;
 };

@@ -1,11 +1,15 @@
 #include "screens/ScreenBase.h"
 
 #include "core/AppContext.h"
+#include "screens/Navigator.h"
 #include "session/SessionController.h"
 
 ScreenBase::ScreenBase(QObject *parent)
     : QObject(parent)
 {
+    // Every screen's messages go to the App's one message bar.
+    if (AppContext *context = AppContext::instance())
+        connect(this, &ScreenBase::message, &context->navigator(), &Navigator::showMessage);
 }
 
 ScreenBase::Guard ScreenBase::beginLoad()

@@ -1,0 +1,68 @@
+#include "screens/Navigator.h"
+
+#include "screens/SheetRequest.h"
+
+#include <QFile>
+
+Navigator::Navigator(QObject *parent)
+    : QObject(parent)
+{
+    registerInstance(this);
+}
+
+void Navigator::push(const QUrl &url, const QVariantMap &properties)
+{
+    Q_EMIT pushRequested(url, properties);
+}
+
+void Navigator::pushView(const QString &viewName, const QVariantMap &properties)
+{
+    push(viewUrl(viewName), properties);
+}
+
+void Navigator::pop()
+{
+    Q_EMIT popRequested();
+}
+
+SheetRequest *Navigator::openSheet(const QUrl &url, const QVariantMap &properties, bool dismissible)
+{
+    auto *request = new SheetRequest(url, properties, dismissible, this);
+    m_sheets.append(request);
+    ++m_openSheets;
+    Q_EMIT openSheetsChanged();
+    connect(request, &SheetRequest::finished, this, [this, request] {
+        m_sheets.removeAll(request);
+        --m_openSheets;
+        Q_EMIT openSheetsChanged();
+    });
+    Q_EMIT sheetRequested(request);
+    return request;
+}
+
+void Navigator::closeSheet(bool success)
+{
+    if (!m_sheets.isEmpty() && m_sheets.constLast())
+        m_sheets.constLast()->finish(success);
+}
+
+void Navigator::showMessage(const QString &text)
+{
+    Q_EMIT messageRequested(text);
+}
+
+QUrl Navigator::offlineBannerUrl() const
+{
+    static const QString name = QStringLiteral("OfflineBanner");
+    return hasView(name) ? viewUrl(name) : QUrl();
+}
+
+QUrl Navigator::viewUrl(const QString &name)
+{
+    return QUrl(QStringLiteral("qrc:/Kavelo/%1.qml").arg(name));
+}
+
+bool Navigator::hasView(const QString &name)
+{
+    return QFile::exists(QStringLiteral(":/Kavelo/%1.qml").arg(name));
+}

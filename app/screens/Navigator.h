@@ -1,0 +1,71 @@
+#pragma once
+#include "core/QmlSingleton.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class SheetRequest;
+
+// The App window's services for views and screen classes, owned by
+// AppContext and reached in QML as the singleton `Navigator`:
+//
+//   Navigator.push("qrc:/Kavelo/ForgotPasswordScreenView.qml", {})  // a page on the stack
+//   Navigator.pushView("ForgotPasswordScreenView")                   // the same, by view name
+//   Navigator.pop()                                                 // back
+//   const sheet = Navigator.openSheet("qrc:/Kavelo/CreateFeeSheetView.qml", {buildingId: id})
+//   sheet.finished.connect(ok => { if (ok) page.logic.load() })     // the sheet's result
+//   Navigator.showMessage("Cuota creada")                            // the 4-second message bar
+//
+// KaveloApp carries the requests out: one StackView, one sheet host (a
+// bottom popup, square corners) per open sheet, one message bar. Every
+// screen class's message(text) reaches the message bar by itself
+// (ScreenBase connects it here). From C++: AppContext::navigator().
+class Navigator : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    KAVELO_QML_SINGLETON(Navigator)
+    // The offline banner of the window's top slot; empty while the App has
+    // none.
+    Q_PROPERTY(QUrl offlineBannerUrl READ offlineBannerUrl CONSTANT)
+    Q_PROPERTY(bool hasOfflineBanner READ hasOfflineBanner CONSTANT)
+    Q_PROPERTY(int openSheets READ openSheets NOTIFY openSheetsChanged)
+
+public:
+    explicit Navigator(QObject *parent = nullptr);
+
+    Q_INVOKABLE void push(const QUrl &url, const QVariantMap &properties = {});
+    // push() of a view of module Kavelo by name: pushView("ForgotPasswordScreenView").
+    Q_INVOKABLE void pushView(const QString &viewName, const QVariantMap &properties = {});
+    Q_INVOKABLE void pop();
+    // Opens a bottom sheet; the returned request emits finished(success)
+    // when it closes. A sheet that is not dismissible closes only through
+    // its own actions.
+    Q_INVOKABLE SheetRequest *openSheet(const QUrl &url, const QVariantMap &properties = {}, bool dismissible = true);
+    // Closes the top sheet with a result.
+    Q_INVOKABLE void closeSheet(bool success);
+    Q_INVOKABLE void showMessage(const QString &text);
+
+    QUrl offlineBannerUrl() const;
+    bool hasOfflineBanner() const { return !offlineBannerUrl().isEmpty(); }
+    int openSheets() const { return m_openSheets; }
+    // The URL of a view of module Kavelo: qrc:/Kavelo/<name>.qml.
+    static QUrl viewUrl(const QString &name);
+    static bool hasView(const QString &name);
+
+Q_SIGNALS:
+    void pushRequested(const QUrl &url, const QVariantMap &properties);
+    void popRequested();
+    void sheetRequested(SheetRequest *request);
+    void messageRequested(const QString &text);
+    void openSheetsChanged();
+
+private:
+    int m_openSheets = 0;
+    QList<QPointer<SheetRequest>> m_sheets; // open ones, oldest first
+};

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import MobileUi
+
+// The top bar of a pushed or forced page: the back arrow (when the page can
+// be left) and the title, over a 2-px rule.
+Rectangle {
+    id: root
+
+    property string title
+    property bool canGoBack: true
+
+    signal back
+
+    implicitHeight: 56
+    color: KavTheme.theme.appBarBackground
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: root.canGoBack ? KavMetrics.spaceXs : KavMetrics.pagePadding
+        anchors.rightMargin: KavMetrics.pagePadding
+        spacing: KavMetrics.spaceXs
+
+        KavIconButton {
+            visible: root.canGoBack
+            icon: "arrow_back"
+            name: "Atrás"
+            color: KavTheme.theme.appBarForeground
+            onClicked: root.back()
+        }
+        KavDisplayText {
+            Layout.fillWidth: true
+            text: root.title
+            size: 18
+            weight: Font.ExtraBold
+            color: KavTheme.theme.appBarForeground
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: KavMetrics.borderWidth
+        color: KavTheme.palette.border
+    }
+}

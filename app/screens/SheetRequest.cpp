@@ -1,0 +1,32 @@
+#include "screens/SheetRequest.h"
+
+#include "screens/ScreenBase.h"
+
+
+SheetRequest::SheetRequest(QUrl url, QVariantMap properties, bool dismissible, QObject *parent)
+    : QObject(parent)
+    , m_url(std::move(url))
+    , m_properties(std::move(properties))
+    , m_dismissible(dismissible)
+{
+}
+
+void SheetRequest::attach(QObject *view)
+{
+    if (!view)
+        return;
+    if (auto *logic = qobject_cast<ScreenBase *>(view->property("logic").value<QObject *>()))
+        connect(logic, &ScreenBase::finished, this, &SheetRequest::finish);
+    const QMetaObject *meta = view->metaObject();
+    const int index = meta->indexOfSignal("closeRequested()");
+    if (index >= 0)
+        connect(view, meta->method(index), this, metaObject()->method(metaObject()->indexOfMethod("cancel()")));
+}
+
+void SheetRequest::finish(bool success)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    Q_EMIT finished(success);
+}

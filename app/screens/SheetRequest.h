@@ -1,0 +1,51 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// One sheet opened through Navigator::openSheet: what to show and, once it
+// has closed, its result. The opener connects to finished(success), which
+// comes once. The sheet host releases the object after the sheet has gone.
+//
+// The sheet host attaches the loaded view: the view's `logic` (a screen
+// class) ends the sheet with its finished(success) signal, a kit sheet frame
+// with closeRequested() (a cancel), and a tap outside or Escape cancels too
+// unless the sheet is not dismissible.
+class SheetRequest : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened through Navigator.openSheet")
+    Q_PROPERTY(QUrl url READ url CONSTANT)
+    Q_PROPERTY(QVariantMap properties READ properties CONSTANT)
+    Q_PROPERTY(bool dismissible READ dismissible CONSTANT)
+    Q_PROPERTY(bool done READ done NOTIFY finished)
+
+public:
+    SheetRequest(QUrl url, QVariantMap properties, bool dismissible, QObject *parent = nullptr);
+
+    QUrl url() const { return m_url; }
+    QVariantMap properties() const { return m_properties; }
+    bool dismissible() const { return m_dismissible; }
+    bool done() const { return m_done; }
+
+    // Connects the loaded view's end signals to finish().
+    Q_INVOKABLE void attach(QObject *view);
+    // Ends the sheet once; later calls are ignored.
+    Q_INVOKABLE void finish(bool success);
+    // finish(false): closed without a result.
+    Q_INVOKABLE void cancel() { finish(false); }
+    // Frees the request (the host, once the sheet has closed).
+    Q_INVOKABLE void release() { deleteLater(); }
+
+Q_SIGNALS:
+    void finished(bool success);
+
+private:
+    QUrl m_url;
+    QVariantMap m_properties;
+    bool m_dismissible = true;
+    bool m_done = false;
+};
