@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -47,6 +48,24 @@ QObject *findByClass(QObject *object, const QByteArray &className)
             if (QObject *found = findByClass(child, className))
                 return found;
         }
+    }
+    return nullptr;
+}
+
+// The same, also looking at the objects the view holds in its own properties
+// (`readonly property LoginScreen logic: LoginScreen {}`).
+QObject *findScreen(QObject *view, const QByteArray &className)
+{
+    if (QObject *found = findByClass(view, className))
+        return found;
+    const QMetaObject *meta = view->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!(property.metaType().flags() & QMetaType::PointerToQObject))
+            continue;
+        QObject *value = property.read(view).value<QObject *>();
+        if (value && className == value->metaObject()->className())
+            return value;
     }
     return nullptr;
 }
@@ -96,8 +115,20 @@ bool GalleryRunner::start()
 
 bool GalleryRunner::render(const Scene &scene)
 {
-    const QString stem = scene.folder + QLatin1Char('/') + scene.fileStem();
     m_server->clearFaults();
+    const bool ok = renderScene(scene);
+    if (scene.cleanup) {
+        SceneEnv env;
+        env.server = m_server.get();
+        runStep(scene.cleanup, &env, scene.fileStem() + QStringLiteral(" (cleanup)"));
+    }
+    m_server->clearFaults();
+    return ok;
+}
+
+bool GalleryRunner::renderScene(const Scene &scene)
+{
+    const QString stem = scene.folder + QLatin1Char('/') + scene.fileStem();
 
     // A fresh context and engine per scene: no session, preference or QML
     // state leaks from one picture into the next.
@@ -123,7 +154,7 @@ bool GalleryRunner::render(const Scene &scene)
     env.window = window;
     env.view = renderer.rootObject();
     if (scene.className() != QStringLiteral("-")) {
-        env.screen = findByClass(env.view, scene.className().toUtf8());
+        env.screen = findScreen(env.view, scene.className().toUtf8());
         if (!env.screen) {
             err() << stem << ": no " << scene.className() << " inside " << scene.view.toString() << Qt::endl;
             return false;

@@ -26,6 +26,7 @@ public:
     bool render(const Scene &scene);
 
 private:
+    bool renderScene(const Scene &scene);
     bool writeImage(const QImage &image, const QString &path);
 
     QString m_serverProgram;

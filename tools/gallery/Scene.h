@@ -11,7 +11,9 @@
 //      call its actions);
 //   4. waits until the class reports loading == false (unless the loading
 //      state is the subject) and the view's images have loaded;
-//   5. grabs the window in light and in dark.
+//   5. grabs the window in light and in dark;
+//   6. runs `cleanup` (undo what `prepare` changed on the shared server,
+//      such as a company's status), whatever happened before.
 // Files: <folder>/<name>[-<state>]-light.png and ...-dark.png.
 #include <QCoroTask>
 #include <QList>
@@ -51,6 +53,7 @@ struct Scene
     QVariantMap properties = {};  // initial properties of the view
     SceneStep prepare = nullptr;  // before the view exists
     SceneStep drive = nullptr;    // once the view is shown
+    SceneStep cleanup = nullptr;  // after the pictures (or a failure)
     QString screenClass = {};     // class to find in the view; empty = name; "-" = none
     bool waitForLoaded = true;    // false when the loading state is the subject
 

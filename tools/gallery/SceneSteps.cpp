@@ -2,7 +2,13 @@
 
 #include "KaveloServerProcess.h"
 #include "core/AppContext.h"
+#include "platform/MemoryLocalAuth.h"
 #include "session/SessionController.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -47,6 +53,39 @@ void invoke(QObject *object, const char *method, const QVariant *argument)
     throw std::runtime_error(std::string(meta->className()) + " has no method " + method);
 }
 
+// One blocking POST; the answer's JSON object (empty on failure).
+QJsonObject postNow(const QString &url, const QJsonObject &body)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(15000);
+    QNetworkReply *reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonObject answer = reply->error() == QNetworkReply::NoError
+                                   ? QJsonDocument::fromJson(reply->readAll()).object()
+                                   : QJsonObject();
+    reply->deleteLater();
+    return answer;
+}
+
+// The login answer of `email` with the user's role replaced; empty on failure.
+QByteArray loginAnswerWithRole(const QString &baseUrl, const QString &email, const QString &role)
+{
+    QJsonObject credentials;
+    credentials.insert(QStringLiteral("email"), email);
+    credentials.insert(QStringLiteral("password"), demoPassword());
+    QJsonObject answer = postNow(baseUrl + QStringLiteral("/auth/login"), credentials);
+    if (!answer.value(QStringLiteral("user")).isObject())
+        return {};
+    QJsonObject user = answer.value(QStringLiteral("user")).toObject();
+    user.insert(QStringLiteral("role"), role);
+    answer.insert(QStringLiteral("user"), user);
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
 } // namespace
 
 QString demoPassword()
@@ -57,6 +96,22 @@ QString demoPassword()
 QCoro::Task<> signIn(SceneEnv *env, QString email)
 {
     co_await env->context->session().login(email, demoPassword());
+}
+
+QCoro::Task<> signInWithRole(SceneEnv *env, QString email, QString role)
+{
+    const QByteArray answer = loginAnswerWithRole(env->server->baseUrl(), email, role);
+    if (answer.isEmpty() || !env->server->queueFault(QStringLiteral("POST"), QStringLiteral("/auth/login"), 200, answer))
+        throw std::runtime_error("cannot prepare the login answer");
+    co_await env->context->session().login(email, demoPassword());
+}
+
+MemoryLocalAuth &localAuth(SceneEnv *env)
+{
+    auto *auth = dynamic_cast<MemoryLocalAuth *>(env->context->platform().localAuth.get());
+    if (!auth)
+        throw std::runtime_error("the platform's local authentication is not the in-memory one");
+    return *auth;
 }
 
 QCoro::Task<> linkTenant(SceneEnv *env, QString subdomain)

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class MemoryLocalAuth;
+
 namespace kavelo::gallery {
 
 // The demo accounts' password.
@@ -17,8 +19,15 @@ QString demoPassword();
 
 // SessionController::login with the demo password; throws what login throws.
 QCoro::Task<> signIn(SceneEnv *env, QString email);
+// Signs in as `email`, but the session receives the user with `role` instead
+// of his own (real tokens; the login answer is replayed through a fault).
+// Shows what the App does with a role it does not know.
+QCoro::Task<> signInWithRole(SceneEnv *env, QString email, QString role);
 // SessionController::linkTenant.
 QCoro::Task<> linkTenant(SceneEnv *env, QString subdomain);
+
+// The scripted local authentication of the in-memory platform.
+MemoryLocalAuth &localAuth(SceneEnv *env);
 
 // Sets a property of the screen's class (or of the view when no class was
 // found); throws std::runtime_error when it does not exist.

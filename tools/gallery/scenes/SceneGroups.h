@@ -5,5 +5,6 @@
 namespace kavelo::gallery {
 
 QList<Scene> kitScenes();
+QList<Scene> signInScenes();
 
 } // namespace kavelo::gallery
