@@ -4,8 +4,10 @@
 #include "session/AppPrefs.h"
 #include "session/SecureStorage.h"
 #include "session/SessionController.h"
+#include "core/PushService.h"
 #include "core/WidgetService.h"
 #include "providers/LocaleNotifier.h"
+#include "providers/ConnectivityNotifier.h"
 #include "providers/ThemeNotifier.h"
 #include "screens/Navigator.h"
 
@@ -30,6 +32,8 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_locale = std::make_unique<LocaleNotifier>(*m_prefs);
     m_navigator = std::make_unique<Navigator>();
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
+    m_push = std::make_unique<PushService>(*m_platform.pushMessaging);
+    m_connectivity = std::make_unique<ConnectivityNotifier>(*m_platform.connectivity);
     s_instance = this;
 }
 
@@ -37,6 +41,8 @@ AppContext::~AppContext()
 {
     // Screens and QML go first (main destroys the engine before the context);
     // the session and the network manager outlive every request.
+    m_push.reset();
+    m_connectivity.reset();
     m_session.reset();
     m_network.reset();
     m_widgets.reset();
@@ -54,6 +60,7 @@ AppContext *AppContext::instance()
 
 void AppContext::start()
 {
+    m_push->initialize();
     m_widgets->init();
     m_session->bootstrap();
 }

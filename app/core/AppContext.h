@@ -7,6 +7,8 @@
 class AppPrefs;
 class LocaleNotifier;
 class Navigator;
+class ConnectivityNotifier;
+class PushService;
 class QNetworkAccessManager;
 class SecureStorage;
 class SessionController;
@@ -35,6 +37,8 @@ public:
     // Page pushes, sheets and the message bar of the App's window.
     Navigator &navigator() { return *m_navigator; }
     WidgetService &widgets() { return *m_widgets; }
+    PushService &push() { return *m_push; }
+    ConnectivityNotifier &connectivity() { return *m_connectivity; }
 
     // The start-up sequence: push messaging, the widget store, then the
     // session restore (the root page shows the gate meanwhile).
@@ -54,4 +58,6 @@ private:
     std::unique_ptr<LocaleNotifier> m_locale;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<WidgetService> m_widgets;
+    std::unique_ptr<PushService> m_push;
+    std::unique_ptr<ConnectivityNotifier> m_connectivity;
 };

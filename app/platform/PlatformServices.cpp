@@ -1,9 +1,19 @@
 #include "platform/PlatformServices.h"
 
+#include "platform/DesktopConnectivity.h"
+#include "platform/DesktopImagePicker.h"
 #include "platform/DesktopLocalAuth.h"
+#include "platform/DesktopPrinter.h"
+#include "platform/DesktopPushMessaging.h"
+#include "platform/DesktopShareSheet.h"
 #include "platform/DesktopWidgetBridge.h"
 #include "platform/KeychainSecureStore.h"
+#include "platform/MemoryConnectivity.h"
+#include "platform/MemoryImagePicker.h"
 #include "platform/MemoryLocalAuth.h"
+#include "platform/MemoryPrinter.h"
+#include "platform/MemoryPushMessaging.h"
+#include "platform/MemoryShareSheet.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/MemoryWidgetBridge.h"
@@ -16,6 +26,11 @@ PlatformServices PlatformServices::desktop()
     p.preferences = std::make_unique<SettingsPreferences>();
     p.localAuth = std::make_unique<DesktopLocalAuth>();
     p.widgetBridge = std::make_unique<DesktopWidgetBridge>();
+    p.pushMessaging = std::make_unique<DesktopPushMessaging>();
+    p.connectivity = std::make_unique<DesktopConnectivity>();
+    p.imagePicker = std::make_unique<DesktopImagePicker>();
+    p.shareSheet = std::make_unique<DesktopShareSheet>();
+    p.printer = std::make_unique<DesktopPrinter>();
     return p;
 }
 
@@ -26,5 +41,10 @@ PlatformServices PlatformServices::inMemory()
     p.preferences = std::make_unique<MemoryPreferences>();
     p.localAuth = std::make_unique<MemoryLocalAuth>();
     p.widgetBridge = std::make_unique<MemoryWidgetBridge>();
+    p.pushMessaging = std::make_unique<MemoryPushMessaging>();
+    p.connectivity = std::make_unique<MemoryConnectivity>();
+    p.imagePicker = std::make_unique<MemoryImagePicker>();
+    p.shareSheet = std::make_unique<MemoryShareSheet>();
+    p.printer = std::make_unique<MemoryPrinter>();
     return p;
 }

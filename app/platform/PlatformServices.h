@@ -1,7 +1,12 @@
 #pragma once
+#include "platform/Connectivity.h"
+#include "platform/ImagePicker.h"
 #include "platform/LocalAuth.h"
 #include "platform/Preferences.h"
+#include "platform/Printer.h"
+#include "platform/PushMessaging.h"
 #include "platform/SecureStore.h"
+#include "platform/ShareSheet.h"
 #include "platform/WidgetBridge.h"
 
 #include <memory>
@@ -14,6 +19,11 @@ struct PlatformServices
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<LocalAuth> localAuth;
     std::unique_ptr<WidgetBridge> widgetBridge;
+    std::unique_ptr<PushMessaging> pushMessaging;
+    std::unique_ptr<Connectivity> connectivity;
+    std::unique_ptr<ImagePicker> imagePicker;
+    std::unique_ptr<ShareSheet> shareSheet;
+    std::unique_ptr<Printer> printer;
 
     static PlatformServices desktop();
     static PlatformServices inMemory();

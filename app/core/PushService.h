@@ -1,0 +1,29 @@
+#pragma once
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+
+class ApiClient;
+class PushMessaging;
+
+// Registers the device for push messages. initialize() runs once at start;
+// registerToken() runs on every entry into the signed-in state and sends the
+// device token, and every later token, to POST /me/device-token. Neither
+// fails outward: failures go to the debug log.
+class PushService : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PushService(PushMessaging &messaging, QObject *parent = nullptr);
+
+    bool isInitialized() const { return m_initialized; }
+
+    QCoro::Task<> initialize();
+    QCoro::Task<> registerToken(ApiClient &api);
+
+private:
+    static QCoro::Task<> sendToken(QPointer<ApiClient> api, QString token);
+
+    PushMessaging &m_messaging;
+    bool m_initialized = false;
+};

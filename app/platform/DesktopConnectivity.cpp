@@ -1,0 +1,58 @@
+#include "platform/DesktopConnectivity.h"
+
+#include <stdexcept>
+
+namespace {
+
+QNetworkInformation *backend()
+{
+    if (QNetworkInformation *info = QNetworkInformation::instance())
+        return info;
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return nullptr;
+    return QNetworkInformation::instance();
+}
+
+} // namespace
+
+DesktopConnectivity::DesktopConnectivity(QObject *parent)
+    : Connectivity(parent)
+{
+    if (QNetworkInformation *info = backend()) {
+        connect(info, &QNetworkInformation::reachabilityChanged, this, &Connectivity::kindsChanged);
+        connect(info, &QNetworkInformation::transportMediumChanged, this, &Connectivity::kindsChanged);
+    }
+}
+
+QList<ConnectionKind> DesktopConnectivity::currentKinds()
+{
+    QNetworkInformation *info = backend();
+    if (!info)
+        throw std::runtime_error("no network information backend");
+    if (info->reachability() == QNetworkInformation::Reachability::Unknown)
+        throw std::runtime_error("network reachability unknown");
+    return kindsFor(info->reachability(), info->transportMedium());
+}
+
+QList<ConnectionKind> DesktopConnectivity::kindsFor(QNetworkInformation::Reachability reachability,
+                                                    QNetworkInformation::TransportMedium medium)
+{
+    using R = QNetworkInformation::Reachability;
+    using M = QNetworkInformation::TransportMedium;
+    if (reachability == R::Disconnected || reachability == R::Unknown)
+        return {ConnectionKind::None};
+    switch (medium) {
+    case M::WiFi:
+        return {ConnectionKind::Wifi};
+    case M::Cellular:
+        return {ConnectionKind::Mobile};
+    case M::Ethernet:
+        return {ConnectionKind::Ethernet};
+    case M::Bluetooth:
+        return {ConnectionKind::Bluetooth};
+    case M::Unknown:
+        break;
+    }
+    return {ConnectionKind::Ethernet};
+}
+

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/Connectivity.h"
+
+#include <stdexcept>
+
+// Scripted connectivity, for tests.
+class MemoryConnectivity final : public Connectivity
+{
+    Q_OBJECT
+public:
+    using Connectivity::Connectivity;
+
+    QList<ConnectionKind> kinds{ConnectionKind::Wifi};
+    bool failQuery = false;
+    int queries = 0;
+
+    QList<ConnectionKind> currentKinds() override
+    {
+        ++queries;
+        if (failQuery)
+            throw std::runtime_error("connectivity query failed");
+        return kinds;
+    }
+
+    // The device's connections change to `next`.
+    void change(const QList<ConnectionKind> &next)
+    {
+        kinds = next;
+        emit kindsChanged();
+    }
+};

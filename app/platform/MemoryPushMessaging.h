@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/PushMessaging.h"
+
+#include <stdexcept>
+
+// Scripted push messaging, for tests: a settable token, failures on demand,
+// and token changes and foreground messages emitted on request.
+class MemoryPushMessaging final : public PushMessaging
+{
+    Q_OBJECT
+public:
+    using PushMessaging::PushMessaging;
+
+    std::optional<QString> token = QStringLiteral("memory-device-token");
+    bool permission = true;
+    bool failInitialize = false;
+    bool failPermission = false;
+    bool failToken = false;
+    int initializeCalls = 0;
+    int permissionRequests = 0;
+    std::optional<PushClientConfig> config;
+
+    QCoro::Task<> initialize(PushClientConfig clientConfig) override
+    {
+        ++initializeCalls;
+        if (failInitialize)
+            throw std::runtime_error("messaging service unavailable");
+        config = clientConfig;
+        co_return;
+    }
+    QCoro::Task<bool> requestPermission() override
+    {
+        ++permissionRequests;
+        if (failPermission)
+            throw std::runtime_error("permission request failed");
+        co_return permission;
+    }
+    QCoro::Task<std::optional<QString>> deviceToken() override
+    {
+        if (failToken)
+            throw std::runtime_error("no token service");
+        co_return token;
+    }
+
+    // The service issues a new token.
+    void changeToken(const QString &newToken)
+    {
+        token = newToken;
+        emit tokenRefreshed(newToken);
+    }
+    void deliverForeground(const QString &title, const QString &body) { emit foregroundMessage(title, body); }
+};
