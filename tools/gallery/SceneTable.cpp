@@ -9,6 +9,7 @@ QList<Scene> allScenes()
     QList<Scene> scenes;
     scenes += kitScenes();
     scenes += signInScenes();
+    scenes += appScenes();
     return scenes;
 }
 

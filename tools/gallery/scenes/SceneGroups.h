@@ -6,5 +6,6 @@ namespace kavelo::gallery {
 
 QList<Scene> kitScenes();
 QList<Scene> signInScenes();
+QList<Scene> appScenes();
 
 } // namespace kavelo::gallery

@@ -1,6 +1,7 @@
 // The pages before a user's home: server, company link, sign-in with its
 // block panel, forgotten password, password change, company choice,
 // biometric lock and setup, and the blocked page. They are public: no role.
+// Each view is loaded on its own, in the state its class is driven into.
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
 #include "platform/MemoryLocalAuth.h"
@@ -249,14 +250,6 @@ QCoro::Task<> restoreTorres(SceneEnv *env)
     co_return;
 }
 
-// --- role home ---------------------------------------------------------------
-
-QCoro::Task<> signInUnknownRole(SceneEnv *env)
-{
-    co_await linkTenant(env, TorresDelSol);
-    co_await signInWithRole(env, QStringLiteral("empresa@torres-del-sol.pe"), QStringLiteral("AUDITOR"));
-}
-
 } // namespace
 
 QList<Scene> signInScenes()
@@ -308,10 +301,6 @@ QList<Scene> signInScenes()
         blocked.cleanup = restoreTorres;
         scenes << blocked;
     }
-
-    Scene unknownRole = scene("RoleHome", "unsupported", signInUnknownRole);
-    unknownRole.view = view("RoleHome");
-    scenes << unknownRole;
     return scenes;
 }
 
