@@ -60,7 +60,10 @@ AppContext *AppContext::instance()
 
 void AppContext::start()
 {
+    // Push messaging first (it never fails outward), then the widget store:
+    // a failure is logged by WidgetService and ignored.
     m_push->initialize();
     m_widgets->init();
+    // The session restore; the gate shows its loading page meanwhile.
     m_session->bootstrap();
 }

@@ -1,8 +1,7 @@
 #include "screens/Navigator.h"
 
-#include "screens/SheetRequest.h"
-
 #include <QFile>
+#include <QJSEngine>
 
 Navigator::Navigator(QObject *parent)
     : QObject(parent)
@@ -28,6 +27,7 @@ void Navigator::pop()
 SheetRequest *Navigator::openSheet(const QUrl &url, const QVariantMap &properties, bool dismissible)
 {
     auto *request = new SheetRequest(url, properties, dismissible, this);
+    QJSEngine::setObjectOwnership(request, QJSEngine::CppOwnership);
     m_sheets.append(request);
     ++m_openSheets;
     Q_EMIT openSheetsChanged();

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/QmlSingleton.h"
+#include "screens/SheetRequest.h"
 
 #include <QList>
 #include <QObject>
@@ -7,8 +8,6 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-
-class SheetRequest;
 
 // The App window's services for views and screen classes, owned by
 // AppContext and reached in QML as the singleton `Navigator`:

@@ -2,6 +2,8 @@
 
 #include "screens/ScreenBase.h"
 
+#include <QMetaMethod>
+
 
 SheetRequest::SheetRequest(QUrl url, QVariantMap properties, bool dismissible, QObject *parent)
     : QObject(parent)

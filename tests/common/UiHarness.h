@@ -1,0 +1,68 @@
+#pragma once
+// Drives the App's QML like a person: an AppFixture (in-memory platform, real
+// backend), a QML engine with the App's modules, and helpers that find items
+// by accessible name or objectName, tap them and type into them through
+// QTest on the window. Runs offscreen (KAVELO_TEST_MAIN sets that up).
+#include "AppFixture.h"
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QVariantMap>
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace kavelo::test {
+
+class UiHarness
+{
+public:
+    // Registers fonts and the Basic style once per process.
+    explicit UiHarness(const QString &apiBaseUrl);
+    ~UiHarness();
+    UiHarness(const UiHarness &) = delete;
+    UiHarness &operator=(const UiHarness &) = delete;
+
+    AppFixture &app() { return *m_app; }
+    QQmlApplicationEngine &engine() { return *m_engine; }
+
+    // Loads the App's window (KaveloApp.qml) and waits until it is exposed.
+    QQuickWindow *loadApp();
+    // Loads one view of module Kavelo ("LoginScreenView") into a 390×844
+    // window, with initial properties.
+    QQuickWindow *loadView(const QString &viewName, const QVariantMap &properties = {});
+    QQuickWindow *window() const { return m_window; }
+    // The loaded view (loadView) or the window's content item (loadApp).
+    QQuickItem *rootItem() const;
+
+    // The first visible item whose accessible name is `name` (the kit sets it
+    // on buttons, fields, texts), or nullptr.
+    QQuickItem *findByName(const QString &name) const;
+    QQuickItem *findByObjectName(const QString &objectName) const;
+    // findByName, polling until it appears (nullptr after the time-out).
+    QQuickItem *waitForName(const QString &name, int timeoutMs = 5000) const;
+
+    // A mouse tap at the item's centre; false when it is not in the window.
+    bool tap(QQuickItem *item);
+    bool tapName(const QString &name);
+    // Taps the field (which focuses it) and types the text key by key.
+    bool typeInto(QQuickItem *field, const QString &text);
+    bool typeIntoName(const QString &name, const QString &text);
+
+    static QString accessibleName(QQuickItem *item);
+
+    // Renders the window to `dir`/<name>-<light|dark>.png when the
+    // KAVELO_RENDER_DIR environment variable names a folder; does nothing
+    // otherwise.
+    void renderIfAsked(const QString &name);
+
+private:
+    std::unique_ptr<AppFixture> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<QQuickWindow> m_ownWindow;
+    QPointer<QQuickItem> m_view;
+};
+
+} // namespace kavelo::test
