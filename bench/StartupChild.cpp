@@ -77,6 +77,7 @@ int runChild(int argc, char *argv[], Subject subject)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kavelo"));
     QApplication::setApplicationName(QStringLiteral("Kavelo"));
+    QApplication::setApplicationVersion(QStringLiteral(KAVELO_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     return subject == Subject::EmptyWindow ? emptyWindow(app) : signIn(app);
 }

@@ -1,6 +1,8 @@
 // Runs the real kavelo-gallery program and checks the pictures it writes.
 #include "testmain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>

@@ -11,6 +11,7 @@
 #include "KavTheme.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QMetaProperty>

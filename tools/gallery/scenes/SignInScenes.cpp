@@ -4,10 +4,12 @@
 // Each view is loaded on its own, in the state its class is driven into.
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
+#include "core/AppContext.h"
+#include "session/SessionController.h"
 #include "platform/MemoryLocalAuth.h"
 #include "scenes/SceneGroups.h"
 
-#include <QJsonObject>
+#include <utility>
 
 namespace kavelo::gallery {
 
