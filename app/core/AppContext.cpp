@@ -28,7 +28,7 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_network->setTransferTimeout(ApiClient::DefaultTimeoutMs);
     m_session = std::make_unique<SessionController>(*m_network, *m_secureStorage, *m_prefs, *m_platform.localAuth,
                                                     std::move(defaultApiBaseUrl));
-    m_theme = std::make_unique<ThemeNotifier>(*m_platform.preferences);
+    m_theme = std::make_unique<ThemeNotifier>(*m_prefs);
     m_locale = std::make_unique<LocaleNotifier>(*m_prefs);
     m_navigator = std::make_unique<Navigator>();
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);

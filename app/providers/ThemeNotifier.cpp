@@ -1,11 +1,11 @@
 #include "ThemeNotifier.h"
 
-#include "platform/Preferences.h"
+#include "session/AppPrefs.h"
 
-ThemeNotifier::ThemeNotifier(Preferences &preferences, QObject *parent)
+ThemeNotifier::ThemeNotifier(AppPrefs &prefs, QObject *parent)
     : QObject(parent)
-    , m_preferences(preferences)
-    , m_dark(preferences.value(PreferenceKey).toString() == QLatin1String("dark"))
+    , m_prefs(prefs)
+    , m_dark(prefs.getThemeMode() == QStringLiteral("dark"))
 {
     registerInstance(this);
 }
@@ -23,5 +23,5 @@ void ThemeNotifier::setDark(bool dark)
     m_dark = dark;
     emit changed(previous);
     emit isDarkChanged();
-    m_preferences.setValue(PreferenceKey, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    m_prefs.setThemeMode(dark ? QStringLiteral("dark") : QStringLiteral("light"));
 }

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class Preferences;
+class AppPrefs;
 
 class ThemeNotifier : public QObject
 {
@@ -19,9 +19,8 @@ class ThemeNotifier : public QObject
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
 
 public:
-    static inline const QString PreferenceKey = QStringLiteral("theme_mode");
 
-    explicit ThemeNotifier(Preferences &preferences, QObject *parent = nullptr);
+    explicit ThemeNotifier(AppPrefs &prefs, QObject *parent = nullptr);
 
     bool isDark() const { return m_dark; }
 
@@ -34,6 +33,6 @@ signals:
     void isDarkChanged();
 
 private:
-    Preferences &m_preferences;
+    AppPrefs &m_prefs;
     bool m_dark = false;
 };

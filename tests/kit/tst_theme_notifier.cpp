@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "platform/MemoryPreferences.h"
+#include "session/AppPrefs.h"
 #include "providers/ThemeNotifier.h"
 
 #include <QSignalSpy>
@@ -27,9 +28,10 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(bool, dark);
         MemoryPreferences prefs;
+        AppPrefs appPrefs(prefs);
         if (stored.isValid())
             prefs.setValue(QStringLiteral("theme_mode"), stored);
-        ThemeNotifier notifier(prefs);
+        ThemeNotifier notifier(appPrefs);
         QCOMPARE(notifier.isDark(), dark);
         // Reading never writes.
         QCOMPARE(prefs.value(QStringLiteral("theme_mode")), stored);
@@ -38,7 +40,8 @@ private slots:
     void togglePublishesThenStores()
     {
         MemoryPreferences prefs;
-        ThemeNotifier notifier(prefs);
+        AppPrefs appPrefs(prefs);
+        ThemeNotifier notifier(appPrefs);
         QSignalSpy changed(&notifier, &ThemeNotifier::changed);
         QSignalSpy notify(&notifier, &ThemeNotifier::isDarkChanged);
         // The stored value is written after the change is published.
@@ -64,8 +67,9 @@ private slots:
     void setDarkToCurrentValueChangesNothing()
     {
         MemoryPreferences prefs;
+        AppPrefs appPrefs(prefs);
         prefs.setValue(QStringLiteral("theme_mode"), QStringLiteral("dark"));
-        ThemeNotifier notifier(prefs);
+        ThemeNotifier notifier(appPrefs);
         QSignalSpy changed(&notifier, &ThemeNotifier::changed);
         notifier.setDark(true);
         QCOMPARE(changed.count(), 0);
@@ -78,18 +82,20 @@ private slots:
     void restartKeepsTheChoice()
     {
         MemoryPreferences prefs;
+        AppPrefs appPrefs(prefs);
         {
-            ThemeNotifier first(prefs);
+            ThemeNotifier first(appPrefs);
             first.toggle();
         }
-        ThemeNotifier second(prefs);
+        ThemeNotifier second(appPrefs);
         QVERIFY(second.isDark());
     }
 
     void isTheQmlSingleton()
     {
         MemoryPreferences prefs;
-        ThemeNotifier notifier(prefs);
+        AppPrefs appPrefs(prefs);
+        ThemeNotifier notifier(appPrefs);
         QCOMPARE(ThemeNotifier::create(nullptr, nullptr), &notifier);
     }
 };

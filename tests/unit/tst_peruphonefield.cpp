@@ -1,61 +1,94 @@
 #include "testmain.h"
 
+#include "OffscreenRenderer.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
 
+using kavelo::OffscreenRenderer;
+
+namespace {
+
+// The field as screens use it: inside a KavFormField.
+const QByteArray kFormQml = R"qml(
+import QtQuick
+import MobileUi
+import Kavelo
+Rectangle {
+    color: KavTheme.palette.background
+    KavFormField {
+        x: 16; y: 16
+        width: 358
+        label: "Celular (WhatsApp)"
+        required: true
+        PeruPhoneField {}
+    }
+})qml";
+
+} // namespace
+
 class TestPeruPhoneField : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QQuickView> m_view;
-    QQuickItem *m_input = nullptr;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<OffscreenRenderer> m_renderer;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_field = nullptr;
+    QQuickItem *m_editor = nullptr;
 
-    QString typed() const { return m_input->property("text").toString(); }
+    QString typed() const { return m_field->property("text").toString(); }
 
     void type(const QString &keys)
     {
         for (QChar c : keys)
-            QTest::keyClick(m_view.get(), c.toLatin1());
+            QTest::keyClick(m_window, c.toLatin1());
     }
 
 private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(358, 48);
-        m_view->setColor(QColor(QStringLiteral("#FAFAF5")));
-        m_view->setSource(QUrl(QStringLiteral("qrc:/Kavelo/PeruPhoneField.qml")));
-        QCOMPARE(m_view->status(), QQuickView::Ready);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_input = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("phoneInput"));
-        QVERIFY(m_input);
-        m_input->forceActiveFocus();
-        QVERIFY(m_input->hasActiveFocus());
+        m_engine = std::make_unique<QQmlEngine>();
+        m_renderer = std::make_unique<OffscreenRenderer>(*m_engine, QSize(390, 120));
+        m_window = m_renderer->loadQml(kFormQml);
+        QVERIFY2(m_window, qPrintable(m_renderer->errorString()));
+        m_field = m_renderer->rootObject()->findChild<QQuickItem *>(QStringLiteral("phoneField"));
+        QVERIFY(m_field);
+        m_editor = m_field->property("editor").value<QQuickItem *>();
+        QVERIFY(m_editor);
+        m_editor->forceActiveFocus();
+        QVERIFY(m_editor->hasActiveFocus());
     }
 
     void cleanup()
     {
-        m_input = nullptr;
-        m_view.reset();
+        m_field = m_editor = nullptr;
+        m_window = nullptr;
+        m_renderer.reset();
+        m_engine.reset();
+        OffscreenRenderer::setDark(false);
     }
 
-    void showsPrefixAndHint()
+    void showsPrefixHintAndPhoneKeyboard()
     {
-        QCOMPARE(m_input->property("placeholderText").toString(), QStringLiteral("987654321"));
-        const auto texts = m_view->rootObject()->findChildren<QQuickItem *>();
-        const bool hasPrefix = std::any_of(texts.begin(), texts.end(), [](QQuickItem *item) {
-            return item->property("text").toString() == QLatin1String("+51") && item->isVisible();
-        });
-        QVERIFY(hasPrefix);
-        const auto hints = Qt::InputMethodHints(m_input->property("inputMethodHints").toInt());
+        QCOMPARE(m_editor->property("placeholderText").toString(), QStringLiteral("987654321"));
+        const auto items = m_renderer->rootObject()->findChildren<QQuickItem *>();
+        QVERIFY(std::any_of(items.begin(), items.end(), [](QQuickItem *item) {
+            return item->isVisible() && item->property("text").toString() == QLatin1String("+51");
+        }));
+        const auto hints = Qt::InputMethodHints(m_editor->property("inputMethodHints").toInt());
         QVERIFY(hints.testFlag(Qt::ImhDialableCharactersOnly));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_editor);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Celular (WhatsApp)"));
     }
 
     void keepsDigitsOnlyAndAtMostNine_data()
@@ -77,26 +110,43 @@ private slots:
         QCOMPARE(typed(), kept);
     }
 
-    void pasteKeepsTheDigits()
+    void pasteKeepsTheDigits_data()
     {
-        // Inserted text goes through the same filter as a paste.
-        QMetaObject::invokeMethod(m_input, "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("987 654-321")));
-        QCOMPARE(typed(), QStringLiteral("987654321"));
-        QMetaObject::invokeMethod(m_input, "clear");
-        QMetaObject::invokeMethod(m_input, "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("+51 987 654 321")));
-        QCOMPARE(typed(), QStringLiteral("987654321"));
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+
+        QTest::newRow("blanks and dashes") << "987 654-321" << "987654321";
+        QTest::newRow("international form") << "+51 987 654 321" << "987654321";
+        QTest::newRow("too long") << "98765432100" << "987654321";
     }
 
-    void textIsReadableAndEditingContinuesAfterFiltering()
+    void pasteKeepsTheDigits()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        // An insertion goes through the same filter as a paste.
+        QMetaObject::invokeMethod(m_editor, "insert", Q_ARG(int, 0), Q_ARG(QString, pasted));
+        QCOMPARE(typed(), kept);
+    }
+
+    void editingContinuesAfterFiltering()
     {
         type(QStringLiteral("98x7"));
-        QTest::keyClick(m_view.get(), Qt::Key_Backspace);
+        QTest::keyClick(m_window, Qt::Key_Backspace);
         type(QStringLiteral("65"));
-        QCOMPARE(m_view->rootObject()->property("text").toString(), QStringLiteral("9865"));
+        QCOMPARE(typed(), QStringLiteral("9865"));
+    }
 
-        const QByteArray shots = qgetenv("KAVELO_SHOT_DIR");
-        if (!shots.isEmpty())
-            m_view->grabWindow().save(QString::fromLocal8Bit(shots) + QStringLiteral("/PeruPhoneField.png"));
+    // With KAVELO_SHOT_DIR set, leaves a light and a dark picture to look at.
+    void render()
+    {
+        const QString dir = qEnvironmentVariable("KAVELO_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("KAVELO_SHOT_DIR not set");
+        type(QStringLiteral("987654"));
+        QVERIFY(m_renderer->grab().save(QDir(dir).filePath(QStringLiteral("PeruPhoneField-light.png"))));
+        OffscreenRenderer::setDark(true);
+        QVERIFY(m_renderer->grab().save(QDir(dir).filePath(QStringLiteral("PeruPhoneField-dark.png"))));
     }
 };
 

@@ -1,66 +1,56 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import MobileUi
 import Kavelo
 
 // Peruvian mobile number: a fixed "+51" box followed by a field that keeps
-// digits only, nine at most. The text is what was typed, without the prefix;
-// toPeruPhone gives the stored form.
-Item {
+// digits only, nine at most. `text` is what was typed, without the prefix;
+// toPeruPhone gives the stored form. Put it in a KavFormField, which passes
+// its label on as the field's accessible name.
+RowLayout {
     id: root
 
-    property alias text: input.text
-    // The label of the surrounding form field, for screen readers.
-    property string accessibleName: "Celular"
+    property alias text: field.text
+    property string formLabel
+    property int enterKeyType: Qt.EnterKeyDefault
 
-    // Palette colours (light by default).
-    property color surface: "#FFFFFF"
-    property color surfaceMuted: "#F5F5F0"
-    property color border: "#0A0A0A"
-    property color ink: "#0A0A0A"
+    signal submitted
 
-    implicitWidth: 320
-    implicitHeight: 48
+    function focusEditor() {
+        field.focusEditor()
+    }
+
+    spacing: 8
 
     Rectangle {
-        id: prefixBox
-        width: 56
-        height: 48
-        color: root.surfaceMuted
-        border.width: 2
-        border.color: root.border
+        Layout.preferredWidth: 56
+        Layout.preferredHeight: 48
+        Layout.fillHeight: true
+        color: KavTheme.palette.surfaceMuted
+        border.width: KavMetrics.borderWidth
+        border.color: KavTheme.palette.border
 
-        Text {
+        KavBodyText {
             anchors.centerIn: parent
             text: "+51"
-            font.pixelSize: 14
-            font.weight: Font.Bold
-            color: Qt.rgba(root.ink.r, root.ink.g, root.ink.b, 0.6)
+            weight: Font.Bold
+            color: Qt.rgba(KavTheme.palette.ink.r, KavTheme.palette.ink.g, KavTheme.palette.ink.b, 0.6)
             Accessible.ignored: true
         }
     }
 
-    TextField {
-        id: input
-        objectName: "phoneInput"
-        anchors.left: prefixBox.right
-        anchors.leftMargin: 8
-        anchors.right: parent.right
-        height: 48
-        padding: 14
+    KavTextField {
+        id: field
+        objectName: "phoneField"
+        Layout.fillWidth: true
         placeholderText: "987654321"
-        placeholderTextColor: Qt.rgba(root.ink.r, root.ink.g, root.ink.b, 0.3)
-        color: root.ink
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
-        inputMethodHints: Qt.ImhDialableCharactersOnly | Qt.ImhNoPredictiveText
-        // The validator keeps the digits and cuts to nine; a maximumLength
-        // would cut a pasted "987 654 321" before the blanks are dropped.
+        inputMethodHints: Qt.ImhDialableCharactersOnly
+        enterKeyType: root.enterKeyType
+        autocorrect: false
+        // Keeps the digits and cuts to nine. No maximumLength: it would cut a
+        // pasted "987 654 321" before the blanks are dropped.
         validator: PeruPhoneValidator {}
-        background: Rectangle {
-            color: root.surface
-            border.width: 2
-            border.color: root.border
-        }
-        Accessible.name: root.accessibleName
+        formLabel: root.formLabel
+        onSubmitted: root.submitted()
     }
 }
