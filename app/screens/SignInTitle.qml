@@ -7,7 +7,8 @@ ColumnLayout {
     id: root
 
     property string title
-    property string text
+    property string explanation
+    property string text: explanation
     property color color: KavTheme.palette.ink
 
     spacing: KavMetrics.spaceS
