@@ -9,7 +9,6 @@
 #include "platform/MemoryLocalAuth.h"
 #include "scenes/SceneGroups.h"
 
-#include <utility>
 
 namespace kavelo::gallery {
 
@@ -296,10 +295,10 @@ QList<Scene> signInScenes()
            << scene("BiometricLockScreen", "error", signInResidentRefusing)
            << scene("BiometricSetupSheet", "", signInResident);
 
-    for (const auto &[code, prepare] : {std::pair{"BLOCKED_PAYMENT", blockedPagePayment},
-                                        std::pair{"MAINTENANCE", blockedPageMaintenance},
-                                        std::pair{"SUSPENDED", blockedPageSuspended}}) {
-        Scene blocked = scene("BlockedScreen", code, prepare);
+    struct Blocked { const char *code; SceneStep prepare; };
+    for (const Blocked &b : {Blocked{"BLOCKED_PAYMENT", blockedPagePayment}, Blocked{"MAINTENANCE", blockedPageMaintenance},
+                             Blocked{"SUSPENDED", blockedPageSuspended}}) {
+        Scene blocked = scene("BlockedScreen", b.code, b.prepare);
         blocked.cleanup = restoreTorres;
         scenes << blocked;
     }
