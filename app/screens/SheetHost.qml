@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import MobileUi
 import Kavelo
 
@@ -13,7 +14,7 @@ Popup {
     required property SheetRequest request
     required property bool dismissible
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     width: parent ? parent.width : 0
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     x: 0
@@ -30,7 +31,7 @@ Popup {
     exit: Transition {
         NumberAnimation { property: "opacity"; to: 0; duration: 120 }
     }
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.45)
     }
 

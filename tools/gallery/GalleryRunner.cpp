@@ -15,7 +15,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QMetaProperty>
-#include <QQmlEngine>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
@@ -138,7 +138,7 @@ bool GalleryRunner::renderScene(const Scene &scene)
     waitUntil([&] { return context.session().state().status != SessionStatus::Loading; }, 5000);
     applyTheme(context, nullptr, false);
 
-    QQmlEngine engine;
+    QQmlApplicationEngine engine;
     OffscreenRenderer renderer(engine);
 
     SceneEnv env;

@@ -291,7 +291,11 @@ QList<Scene> signInScenes()
     refused.cleanup = restoreMirador;
     scenes << refused;
 
-    scenes << scene("BiometricLockScreen", "", signInResident)
+    // Authentication starts as the page is shown; a confirmed one keeps the
+    // page busy until the gate replaces it.
+    Scene checking = scene("BiometricLockScreen", "checking", signInResident);
+    checking.waitForLoaded = false;
+    scenes << checking
            << scene("BiometricLockScreen", "error", signInResidentRefusing)
            << scene("BiometricSetupSheet", "", signInResident);
 
