@@ -19,13 +19,13 @@ nlohmann::json nullable(const std::optional<std::string> &value)
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
+} // namespace
+
 bool restrictedToAssignments(Database &db, const RequestContext &ctx)
 {
     return ctx.user.role != roles::CompanyAdmin && ctx.user.role != roles::SuperAdmin
         && db.scalar("SELECT count(*) FROM building_staff WHERE user_id = ?", {ctx.user.id}) > 0;
 }
-
-} // namespace
 
 std::optional<Building> byId(Database &db, const std::string &id)
 {
@@ -53,7 +53,7 @@ nlohmann::json listJson(Database &db, const RequestContext &ctx, const PageReque
     params.push_back(std::int64_t(page.limit));
     params.push_back(page.offset());
     const auto rows = db.query(
-        "SELECT b.id, b.company_id, b.name, b.address, b.district, b.city,"
+        "SELECT b.id, b.company_id, b.name, b.address, b.district, b.city, b.total_floors,"
         " (SELECT count(*) FROM units u WHERE u.building_id = b.id) AS unit_count,"
         " (SELECT count(*) FROM towers t WHERE t.building_id = b.id) AS tower_count,"
         " (SELECT count(*) FROM floors f WHERE f.building_id = b.id) AS floor_count"
@@ -68,6 +68,7 @@ nlohmann::json listJson(Database &db, const RequestContext &ctx, const PageReque
             {"address", b.address},
             {"district", nullable(b.district)},
             {"city", nullable(b.city)},
+            {"totalFloors", row.isNull("total_floors") ? nlohmann::json(nullptr) : nlohmann::json(row.integer("total_floors"))},
             {"_count", {{"units", row.integer("unit_count")}, {"towers", row.integer("tower_count")},
                         {"floors", row.integer("floor_count")}}},
         });

@@ -25,6 +25,10 @@ struct Building {
 
 namespace buildings {
 
+// True for a BUILDING_ADMIN or RECEPTION account with assigned buildings:
+// it works in those only.
+bool restrictedToAssignments(Database &db, const RequestContext &ctx);
+
 std::optional<Building> byId(Database &db, const std::string &id);
 
 // The buildings a request may administer: every building of its company, or

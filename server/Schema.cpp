@@ -74,6 +74,7 @@ CREATE TABLE buildings (
   address TEXT NOT NULL DEFAULT '',
   district TEXT,
   city TEXT,
+  total_floors INTEGER,
   created_at TEXT NOT NULL
 );
 CREATE INDEX buildings_company ON buildings(company_id);
@@ -146,13 +147,22 @@ CREATE TABLE uploads (
 );
 )SQL";
 
+// Columns added after a database may already have been created.
+void upgrade(Database &db)
+{
+    if (db.scalar("SELECT count(*) FROM pragma_table_info('buildings') WHERE name = 'total_floors'") == 0)
+        db.exec("ALTER TABLE buildings ADD COLUMN total_floors INTEGER");
+}
+
 } // namespace
 
 bool ensureSchema(Database &db)
 {
     const bool fresh = db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'") == 0;
-    if (!fresh)
+    if (!fresh) {
+        upgrade(db);
         return false;
+    }
     db.transaction([&] {
         db.execScript(kSchema);
         db.exec("INSERT INTO meta (key, value) VALUES ('schema_version', '1')");

@@ -10,6 +10,11 @@ void registerAllRoutes(Router &router, bool testControls)
     registerUserRoutes(router);
     registerUploadRoutes(router);
     registerBuildingRoutes(router);
+    registerStructureRoutes(router);
+    registerResidentRoutes(router);
+    registerStaffRoutes(router);
+    registerBulkImportRoutes(router);
+    registerResidentHomeRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

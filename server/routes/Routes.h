@@ -10,6 +10,11 @@ void registerMeRoutes(Router &router);
 void registerUserRoutes(Router &router);
 void registerUploadRoutes(Router &router);
 void registerBuildingRoutes(Router &router);
+void registerStructureRoutes(Router &router);
+void registerResidentRoutes(Router &router);
+void registerStaffRoutes(Router &router);
+void registerBulkImportRoutes(Router &router);
+void registerResidentHomeRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

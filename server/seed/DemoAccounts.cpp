@@ -20,6 +20,7 @@ struct Account {
     const char *role;
     std::vector<const char *> companies;
     bool mustChangePassword = false;
+    bool isActive = true;
 };
 
 } // namespace
@@ -46,6 +47,18 @@ void demoAccounts(Database &db, const std::string &password)
          {"cmp-tds"}},
         {"usr-tds-sofia", "sofia.torres@correo.pe", "Sofía", "Torres Paz", "+51910987654", roles::Resident,
          {"cmp-tds"}},
+        // More residents of "Torres del Sol - San Isidro", so every resident type shows.
+        {"usr-tds-lucia", "lucia.garcia@correo.pe", "Lucía", "García Rojas", "+51909876543", roles::Resident,
+         {"cmp-tds"}},
+        {"usr-tds-pedro", "pedro.salas@correo.pe", "Pedro", "Salas Núñez", "+51908765432", roles::Resident,
+         {"cmp-tds"}},
+        {"usr-tds-elena", "elena.rios@correo.pe", "Elena", "Ríos Castro", "+51907654321", roles::Resident,
+         {"cmp-tds"}},
+        // More staff: a second provider and a switched-off desk account.
+        {"usr-tds-servicios", "servicios@torres-del-sol.pe", "Raúl", "Paredes Lima", "+51906543210", roles::Provider,
+         {"cmp-tds"}},
+        {"usr-tds-exrecepcion", "ex.recepcion@torres-del-sol.pe", "Julia", "Mendoza Salas", "+51905432109",
+         roles::Reception, {"cmp-tds"}, false, false},
         {"usr-mir-residente", "residente@mirador.pe", "Ana", "Vargas Soto", "+51998877665", roles::Resident,
          {"cmp-mir"}},
         {"usr-multi", "multi@kavelo.pe", "Patricia", "Gutiérrez León", "+51987001122", roles::CompanyAdmin,
@@ -66,6 +79,7 @@ void demoAccounts(Database &db, const std::string &password)
             u.phone = a.phone;
         u.role = a.role;
         u.mustChangePassword = a.mustChangePassword;
+        u.isActive = a.isActive;
         users::insert(db, u);
         for (const char *company : a.companies)
             users::addMembership(db, u.id, company);

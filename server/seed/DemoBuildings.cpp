@@ -99,10 +99,16 @@ void demoBuildings(Database &db)
     w.resident("unt-tds-1-a-301", "usr-tds-residente", "OWNER");
     w.resident("unt-tds-1-a-102", "usr-tds-maria", "OWNER");
     w.resident("unt-tds-1-b-201", "usr-tds-carlos", "TENANT");
+    w.resident("unt-tds-1-a-301", "usr-tds-lucia", "FAMILY");
+    w.resident("unt-tds-1-b-102", "usr-tds-pedro", "TENANT");
+    w.resident("unt-tds-1-a-202", "usr-tds-elena", "OWNER");
     w.resident("unt-tds-2-301", "usr-tds-sofia", "OWNER");
     w.resident("unt-tds-2-101", "usr-tds-nuevo", "TENANT");
     w.staff("usr-tds-edificio", "bld-tds-1");
     w.staff("usr-tds-recepcion", "bld-tds-1");
+
+    // A new building with nothing inside yet.
+    w.building("bld-tds-3", "cmp-tds", "Torres del Sol - Surco", "Av. Caminos del Inca 1200", "Santiago de Surco");
 
     // Residencial Mirador.
     w.building("bld-mir-1", "cmp-mir", "Residencial Mirador", "Av. Salaverry 2020", "Jesús María");

@@ -11,6 +11,7 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoCompanies(db);
             seed::demoAccounts(db, demoPassword);
             seed::demoBuildings(db);
+            seed::demoActivity(db);
         }
         db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('seed', ?)", {kind});
     });

@@ -14,6 +14,8 @@ namespace seed {
 void demoCompanies(Database &db);
 void demoAccounts(Database &db, const std::string &password);
 void demoBuildings(Database &db);
+// Claims, bookings, alerts, fees and today's visits (document records).
+void demoActivity(Database &db);
 } // namespace seed
 
 } // namespace kavelo::server

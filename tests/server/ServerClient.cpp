@@ -61,6 +61,17 @@ Reply ServerClient::put(const QString &path, const QJsonObject &body, const Auth
     return toReply(m_client.Put(apiPath(path), headers(auth), compact(body), "application/json"));
 }
 
+Reply ServerClient::patch(const QString &path, const QJsonObject &body, const Auth &auth)
+{
+    return toReply(m_client.Patch(apiPath(path), headers(auth), body.isEmpty() ? std::string() : compact(body),
+                                  "application/json"));
+}
+
+Reply ServerClient::del(const QString &path, const Auth &auth)
+{
+    return toReply(m_client.Delete(apiPath(path), headers(auth)));
+}
+
 Reply ServerClient::postRaw(const QString &path, const std::string &body, const std::string &contentType,
                             const Auth &auth)
 {

@@ -39,6 +39,8 @@ public:
     Reply get(const QString &path, const Auth &auth = {});
     Reply post(const QString &path, const QJsonObject &body, const Auth &auth = {});
     Reply put(const QString &path, const QJsonObject &body, const Auth &auth = {});
+    Reply patch(const QString &path, const QJsonObject &body = {}, const Auth &auth = {});
+    Reply del(const QString &path, const Auth &auth = {});
     // Sends the bytes as they are (for malformed bodies).
     Reply postRaw(const QString &path, const std::string &body, const std::string &contentType,
                   const Auth &auth = {});

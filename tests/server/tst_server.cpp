@@ -377,16 +377,16 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("ids");
         QTest::newRow("company admin") << "empresa@torres-del-sol.pe" << "torres-del-sol" << 200
-                                       << QStringList{"bld-tds-1", "bld-tds-2"};
+                                       << QStringList{"bld-tds-1", "bld-tds-2", "bld-tds-3"};
         QTest::newRow("company admin, no header") << "empresa@torres-del-sol.pe" << "" << 200
-                                                  << QStringList{"bld-tds-1", "bld-tds-2"};
+                                                  << QStringList{"bld-tds-1", "bld-tds-2", "bld-tds-3"};
         QTest::newRow("building admin sees his building") << "edificio@torres-del-sol.pe" << "torres-del-sol" << 200
                                                           << QStringList{"bld-tds-1"};
         QTest::newRow("super admin, one company") << "superadmin@kavelo.pe" << "mirador" << 200
                                                   << QStringList{"bld-mir-1"};
         QTest::newRow("super admin, global") << "superadmin@kavelo.pe" << "" << 200
                                              << QStringList{"bld-man-1", "bld-mir-1", "bld-pag-1", "bld-tds-1",
-                                                            "bld-tds-2"};
+                                                            "bld-tds-2", "bld-tds-3"};
         QTest::newRow("resident refused") << "residente@torres-del-sol.pe" << "torres-del-sol" << 403 << QStringList{};
         QTest::newRow("desk sees its building") << "recepcion@torres-del-sol.pe" << "torres-del-sol" << 200
                                                 << QStringList{"bld-tds-1"};
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(counts.value("floors").toInt(), 4);
         QCOMPARE(counts.value("towers").toInt(), 0);
         const QJsonObject second = http().get("/buildings?limit=1&page=2", {token}).json();
-        QCOMPARE(second.value("totalPages").toInt(), 2);
+        QCOMPARE(second.value("totalPages").toInt(), 3);
         QCOMPARE(second.value("data").toArray().size(), 1);
         const QJsonObject withTowers = second.value("data").toArray().first().toObject();
         QCOMPARE(withTowers.value("_count").toObject().value("towers").toInt(), 2);

@@ -1,0 +1,25 @@
+#pragma once
+// The document collections that several endpoint groups read (claims,
+// bookings, alerts, fees, visits) and the rules every reader shares.
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace kavelo::server::records {
+
+inline constexpr const char *kClaims = "claims";
+inline constexpr const char *kBookings = "bookings";
+inline constexpr const char *kAlerts = "alerts";
+inline constexpr const char *kFees = "fees";
+inline constexpr const char *kVisits = "visits";
+
+// A claim still being worked on: "OPEN" or "IN_PROGRESS".
+bool isOpenClaim(const nlohmann::json &claim);
+// A fee not settled yet: any status but "PAID" and "CANCELLED".
+bool isPendingFee(const nlohmann::json &fee);
+// amount + surcharge - the sum of payments not voided, never below 0.
+double feeBalance(const nlohmann::json &fee);
+// A pending fee whose "dueDate" ("YYYY-MM-DD") is before the Lima date today.
+bool isOverdueFee(const nlohmann::json &fee, const std::string &limaToday);
+
+} // namespace kavelo::server::records

@@ -1,0 +1,59 @@
+#pragma once
+// Residents: people linked to a unit as owner, tenant or family member, each
+// with an account of role RESIDENT in the unit's company.
+#include "Paging.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace kavelo::server {
+
+class Database;
+
+struct NewResident {
+    std::string name;
+    std::string lastName;
+    std::string email;
+    std::optional<std::string> phone;   // "+51" and nine digits
+    std::string type;                   // OWNER, TENANT, FAMILY
+    std::string unitId;
+};
+
+struct CreatedResident {
+    std::string residencyId;
+    std::string userId;
+    // Set when a new account was made for the resident; shown once.
+    std::optional<std::string> tempPassword;
+};
+
+namespace residents {
+
+bool isKnownType(const std::string &type);
+// "+51" followed by nine digits.
+bool isPeruPhone(const std::string &phone);
+// A plausible e-mail address (one "@", a dot in the domain, no spaces).
+bool isEmail(const std::string &email);
+
+// Links the person to the unit (which must belong to buildingId of companyId).
+// A new address gets a RESIDENT account with a random temporary password that
+// must be changed at first sign-in; an existing resident of the same company
+// gets one more residency. Throws HttpError 409 when the address belongs to
+// someone else (staff, another company) or the person already lives there.
+// The caller runs it inside a transaction.
+CreatedResident create(Database &db, const std::string &companyId, const std::string &buildingId,
+                       const NewResident &resident);
+
+// Active residents of the building, by unit number then name, optionally of
+// one type. {"data": [{id, type, isActive, createdAt, unit{id, number},
+// user{id, name, lastName, email, phone}}], "totalPages", ...}
+nlohmann::json listJson(Database &db, const std::string &buildingId, const std::optional<std::string> &type,
+                        const PageRequest &page);
+
+// Number of active residents of a building.
+std::int64_t countActive(Database &db, const std::string &buildingId);
+
+} // namespace residents
+
+} // namespace kavelo::server

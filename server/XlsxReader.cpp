@@ -1,0 +1,194 @@
+#include "XlsxReader.h"
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <memory>
+
+namespace kavelo::server::xlsx {
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t *z) const { zip_discard(z); }
+};
+struct FileCloser {
+    void operator()(zip_file_t *f) const { zip_fclose(f); }
+};
+
+using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
+
+ZipPtr openArchive(const std::string &bytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (!source) {
+        zip_error_fini(&error);
+        throw XlsxError("No se pudo leer el archivo");
+    }
+    zip_t *archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_error_fini(&error);
+    if (!archive) {
+        // The archive did not take ownership of the source.
+        zip_source_free(source);
+        throw XlsxError("El archivo no es un .xlsx válido");
+    }
+    return ZipPtr(archive);
+}
+
+// The entry's bytes, or nullopt-like false when it does not exist.
+bool readEntry(zip_t *archive, const std::string &name, std::size_t cap, std::string &out)
+{
+    const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
+    if (index < 0)
+        return false;
+    std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, zip_uint64_t(index), 0));
+    if (!file)
+        throw XlsxError("El archivo no es un .xlsx válido");
+    out.clear();
+    char buffer[64 * 1024];
+    for (;;) {
+        // The declared size may lie: count what actually comes out.
+        const zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
+        if (n < 0)
+            throw XlsxError("El archivo no es un .xlsx válido");
+        if (n == 0)
+            break;
+        if (out.size() + std::size_t(n) > cap)
+            throw XlsxError("El archivo es demasiado grande");
+        out.append(buffer, std::size_t(n));
+    }
+    return true;
+}
+
+pugi::xml_document parseXml(const std::string &text)
+{
+    pugi::xml_document doc;
+    // parse_ws_pcdata_single keeps a cell whose whole text is a space.
+    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+        throw XlsxError("El archivo no es un .xlsx válido");
+    return doc;
+}
+
+// The text of a shared string or inline string item: <t> or runs of <r><t>.
+std::string itemText(const pugi::xml_node &item)
+{
+    std::string text;
+    if (const auto t = item.child("t"))
+        text += t.text().get();
+    for (const auto &run : item.children("r"))
+        text += run.child("t").text().get();
+    return text;
+}
+
+// Path of the first worksheet, from the workbook and its relationships.
+std::string firstSheetPath(zip_t *archive, std::size_t cap)
+{
+    std::string workbook, rels;
+    if (!readEntry(archive, "xl/workbook.xml", cap, workbook))
+        throw XlsxError("El archivo no es un .xlsx válido");
+    const pugi::xml_document wb = parseXml(workbook);
+    const auto sheet = wb.child("workbook").child("sheets").child("sheet");
+    if (!sheet)
+        throw XlsxError("El archivo no tiene hojas");
+    const std::string rid = sheet.attribute("r:id").value();
+    if (!rid.empty() && readEntry(archive, "xl/_rels/workbook.xml.rels", cap, rels)) {
+        const pugi::xml_document doc = parseXml(rels);
+        for (const auto &rel : doc.child("Relationships").children("Relationship")) {
+            if (rid != rel.attribute("Id").value())
+                continue;
+            std::string target = rel.attribute("Target").value();
+            if (!target.empty() && target[0] == '/')
+                return target.substr(1);
+            return "xl/" + target;
+        }
+    }
+    return "xl/worksheets/sheet1.xml";
+}
+
+} // namespace
+
+std::string Sheet::cell(int row, int column) const
+{
+    const auto r = rows.find(row);
+    if (r == rows.end())
+        return {};
+    const auto c = r->second.find(column);
+    return c == r->second.end() ? std::string() : c->second;
+}
+
+bool parseCellReference(const std::string &ref, int &row, int &column)
+{
+    std::size_t i = 0;
+    int col = 0;
+    while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && i < 3)
+        col = col * 26 + (ref[i++] - 'A' + 1);
+    if (col == 0 || i == ref.size())
+        return false;
+    int r = 0;
+    for (; i < ref.size(); ++i) {
+        if (ref[i] < '0' || ref[i] > '9' || r > 10'000'000)
+            return false;
+        r = r * 10 + (ref[i] - '0');
+    }
+    if (r == 0)
+        return false;
+    row = r;
+    column = col - 1;
+    return true;
+}
+
+Sheet readFirstSheet(const std::string &bytes, std::size_t cap)
+{
+    ZipPtr archive = openArchive(bytes);
+
+    std::vector<std::string> shared;
+    std::string text;
+    if (readEntry(archive.get(), "xl/sharedStrings.xml", cap, text)) {
+        const pugi::xml_document doc = parseXml(text);
+        for (const auto &si : doc.child("sst").children("si"))
+            shared.push_back(itemText(si));
+    }
+
+    const std::string path = firstSheetPath(archive.get(), cap);
+    if (!readEntry(archive.get(), path, cap, text))
+        throw XlsxError("El archivo no es un .xlsx válido");
+    const pugi::xml_document doc = parseXml(text);
+    const auto data = doc.child("worksheet").child("sheetData");
+    if (!data)
+        throw XlsxError("El archivo no es un .xlsx válido");
+
+    Sheet sheet;
+    int nextRow = 1;
+    for (const auto &rowNode : data.children("row")) {
+        int rowNumber = rowNode.attribute("r").as_int(nextRow);
+        if (rowNumber < 1)
+            rowNumber = nextRow;
+        nextRow = rowNumber + 1;
+        int nextColumn = 0;
+        for (const auto &c : rowNode.children("c")) {
+            int r = rowNumber, column = nextColumn;
+            if (const char *ref = c.attribute("r").value(); *ref && !parseCellReference(ref, r, column))
+                throw XlsxError("El archivo no es un .xlsx válido");
+            nextColumn = column + 1;
+            const std::string type = c.attribute("t").value();
+            std::string value;
+            if (type == "s") {
+                const long index = c.child("v").text().as_llong(-1);
+                if (index < 0 || std::size_t(index) >= shared.size())
+                    throw XlsxError("El archivo no es un .xlsx válido");
+                value = shared[std::size_t(index)];
+            } else if (type == "inlineStr") {
+                value = itemText(c.child("is"));
+            } else {
+                value = c.child("v").text().get();
+            }
+            if (!value.empty())
+                sheet.rows[rowNumber][column] = std::move(value);
+        }
+    }
+    return sheet;
+}
+
+} // namespace kavelo::server::xlsx

@@ -1,0 +1,144 @@
+// Demo records of daily life in "Torres del Sol", as documents: claims,
+// bookings, alerts, fees and today's visits. Dates are relative to the day
+// the database is created, so the demo resident always has a debt, open
+// claims and a next booking, and the dashboards show visits of today.
+#include "Seed.h"
+
+#include "Clock.h"
+#include "DocumentStore.h"
+#include "Records.h"
+
+namespace kavelo::server::seed {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char *kCompany = "cmp-tds";
+constexpr const char *kBuilding = "bld-tds-1";
+constexpr std::int64_t kDay = 24 * 3600;
+
+// The Lima date `days` from today.
+std::string limaDay(int days)
+{
+    return clock::limaDate(clock::nowEpoch() + days * kDay);
+}
+
+DocumentScope scope(const std::string &buildingId, const std::string &ownerId = {})
+{
+    DocumentScope s;
+    s.companyId = kCompany;
+    s.buildingId = buildingId;
+    if (!ownerId.empty())
+        s.ownerId = ownerId;
+    return s;
+}
+
+struct Person {
+    const char *userId;
+    const char *name;
+    const char *lastName;
+    const char *unitId;
+    const char *unitNumber;
+};
+
+const Person kLuis{"usr-tds-residente", "Luis", "García Torres", "unt-tds-1-a-301", "A-301"};
+const Person kMaria{"usr-tds-maria", "María", "Quispe Mamani", "unt-tds-1-a-102", "A-102"};
+const Person kCarlos{"usr-tds-carlos", "Carlos", "Ramírez Vega", "unt-tds-1-b-201", "B-201"};
+
+void claim(DocumentStore &docs, const std::string &id, const Person &p, const std::string &title,
+           const std::string &description, const std::string &type, const std::string &status,
+           const std::string &priority, json updates = json::array())
+{
+    docs.create(records::kClaims, scope(kBuilding, p.userId),
+                {{"title", title}, {"description", description}, {"type", type}, {"status", status},
+                 {"priority", priority}, {"unitId", p.unitId}, {"unit", {{"id", p.unitId}, {"number", p.unitNumber}}},
+                 {"userId", p.userId}, {"user", {{"id", p.userId}, {"name", p.name}, {"lastName", p.lastName}}},
+                 {"assignee", nullptr}, {"photoUrls", json::array()}, {"evidencePhotoUrls", json::array()},
+                 {"updates", std::move(updates)}},
+                "clm", id);
+}
+
+void booking(DocumentStore &docs, const std::string &id, const Person &p, const std::string &areaId,
+             const std::string &areaName, int inDays, const std::string &start, const std::string &end,
+             const std::string &status)
+{
+    // The day as the app sends it: local date and time without a zone.
+    docs.create(records::kBookings, scope(kBuilding, p.userId),
+                {{"areaId", areaId}, {"area", {{"id", areaId}, {"name", areaName}}},
+                 {"date", limaDay(inDays) + "T" + start + ":00"}, {"startTime", start}, {"endTime", end},
+                 {"status", status}, {"notes", nullptr}, {"unitId", p.unitId},
+                 {"unit", {{"id", p.unitId}, {"number", p.unitNumber}}}, {"userId", p.userId},
+                 {"user", {{"id", p.userId}, {"name", p.name}, {"lastName", p.lastName}}}},
+                "bkg", id);
+}
+
+void fee(DocumentStore &docs, const std::string &id, const Person &p, const std::string &description,
+         double amount, double surcharge, const std::string &status, int dueInDays, json payments = json::array())
+{
+    docs.create(records::kFees, scope(kBuilding),
+                {{"unitId", p.unitId}, {"unit", {{"id", p.unitId}, {"number", p.unitNumber}}},
+                 {"description", description}, {"amount", amount}, {"surcharge", surcharge}, {"status", status},
+                 {"dueDate", limaDay(dueInDays)}, {"receipt", nullptr}, {"payments", std::move(payments)}},
+                "fee", id);
+}
+
+void visit(DocumentStore &docs, const std::string &id, const std::string &buildingId, const Person &p,
+           const std::string &visitor, const std::string &dni, const std::string &purpose, const std::string &status)
+{
+    docs.create(records::kVisits, scope(buildingId, p.userId),
+                {{"visitorName", visitor}, {"visitorDni", dni}, {"purpose", purpose}, {"status", status},
+                 {"hoursValid", 4}, {"unitId", p.unitId}, {"destinationUnit", p.unitNumber}, {"userId", p.userId},
+                 {"createdBy", {{"name", p.name}, {"lastName", p.lastName}}}},
+                "vis", id);
+}
+
+} // namespace
+
+void demoActivity(Database &db)
+{
+    DocumentStore docs(db);
+
+    claim(docs, "clm-tds-1", kLuis, "Fuga de agua en el baño", "Gotea el tubo debajo del lavatorio.", "PLUMBING",
+          "OPEN", "HIGH");
+    claim(docs, "clm-tds-2", kLuis, "Luz del pasillo quemada", "El foco del pasillo del piso 3 no enciende.",
+          "ELECTRICAL", "IN_PROGRESS", "MEDIUM",
+          json::array({{{"message", "Reclamo recibido"}, {"status", "OPEN"}, {"createdAt", clock::nowIso()}},
+                       {{"message", "El técnico pasará mañana"}, {"status", "IN_PROGRESS"},
+                        {"createdAt", clock::nowIso()}}}));
+    claim(docs, "clm-tds-3", kLuis, "Puerta del ascensor", "La puerta del ascensor se cerraba muy rápido.",
+          "MAINTENANCE", "RESOLVED", "LOW");
+    claim(docs, "clm-tds-4", kMaria, "Ruido en el piso 2", "Música alta después de las 23:00.", "NOISE", "OPEN",
+          "MEDIUM");
+
+    booking(docs, "bkg-tds-1", kLuis, "area-tds-salon", "Salón de eventos", 3, "19:00", "23:00", "APPROVED");
+    booking(docs, "bkg-tds-2", kLuis, "area-tds-parrilla", "Zona de parrillas", 1, "12:00", "16:00", "CANCELLED");
+    booking(docs, "bkg-tds-3", kLuis, "area-tds-parrilla", "Zona de parrillas", -7, "12:00", "16:00", "COMPLETED");
+    booking(docs, "bkg-tds-4", kCarlos, "area-tds-salon", "Salón de eventos", 5, "18:00", "22:00", "PENDING");
+
+    // Oldest first: the newest alert is listed first.
+    docs.create(records::kAlerts, scope(kBuilding),
+                {{"type", "WATER"}, {"title", "Corte de agua programado"},
+                 {"message", "El jueves de 9:00 a 13:00 no habrá agua en la Torre A."}},
+                "alr", "alr-tds-1");
+    docs.create(records::kAlerts, scope(kBuilding),
+                {{"type", "ELEVATOR"}, {"title", "Mantenimiento de ascensores"},
+                 {"message", "Mañana el ascensor de la Torre B estará en mantenimiento."}},
+                "alr", "alr-tds-2");
+
+    fee(docs, "fee-tds-1", kLuis, "Mantenimiento - mes anterior (2)", 350.0, 0.0, "OVERDUE", -40);
+    fee(docs, "fee-tds-2", kLuis, "Mantenimiento - mes anterior", 350.0, 17.5, "OVERDUE", -10);
+    fee(docs, "fee-tds-3", kLuis, "Mantenimiento - mes en curso", 350.0, 0.0, "PENDING", 15);
+    fee(docs, "fee-tds-4", kLuis, "Mantenimiento - mes anterior (3)", 350.0, 0.0, "PAID", -70,
+        json::array({{{"amount", 350.0}, {"paymentDate", limaDay(-72)}, {"method", "YAPE"}, {"voided", false}}}));
+    fee(docs, "fee-tds-5", kMaria, "Mantenimiento - mes en curso", 320.0, 0.0, "PARTIAL", 15,
+        json::array({{{"amount", 120.0}, {"paymentDate", limaDay(-1)}, {"method", "TRANSFER"}, {"voided", false}}}));
+
+    visit(docs, "vis-tds-1", kBuilding, kLuis, "Andrea Paredes", "45678912", "Visita familiar", "PENDING");
+    visit(docs, "vis-tds-2", kBuilding, kMaria, "Técnico de Cable Perú", "40123456", "Instalación", "INSIDE");
+    visit(docs, "vis-tds-3", kBuilding, kCarlos, "Jorge Salinas", "47891234", "Reunión", "COMPLETED");
+    visit(docs, "vis-tds-4", "bld-tds-2", Person{"usr-tds-sofia", "Sofía", "Torres Paz", "unt-tds-2-301", "301"},
+          "Mario Vela", "42345678", "Entrega", "PENDING");
+}
+
+} // namespace kavelo::server::seed
