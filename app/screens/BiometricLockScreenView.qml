@@ -25,7 +25,7 @@ SignInPage {
     }
     SignInTitle {
         title: view.logic.title
-        explanation: "Usa Face ID o Touch ID para continuar"
+        text: "Usa Face ID o Touch ID para continuar"
     }
     KavErrorAlert {
         Layout.fillWidth: true

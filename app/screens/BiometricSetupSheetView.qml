@@ -35,7 +35,7 @@ Item {
         }
         SignInTitle {
             title: "Activa Face ID / Touch ID"
-            explanation: "Accede más rápido en próximas sesiones sin escribir tu contraseña."
+            text: "Accede más rápido en próximas sesiones sin escribir tu contraseña."
         }
         BrutalButton {
             Layout.fillWidth: true

@@ -1,7 +1,7 @@
 #include "screens/BlockedScreen.h"
 
 #include "screens/BlockStyle.h"
-#include "screens/ProductContact.h"
+#include "core/ProductSettings.h"
 #include "session/SessionController.h"
 
 BlockedScreen::BlockedScreen(QObject *parent)

@@ -32,7 +32,7 @@ SignInPage {
     }
     SignInTitle {
         title: view.logic.title
-        explanation: view.logic.text
+        text: view.logic.text
     }
     KavBodyText {
         Layout.fillWidth: true

@@ -16,9 +16,10 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        AppTopBar {
+        PageTopBar {
             Layout.fillWidth: true
             title: "Cambiar contraseña"
+            canGoBack: false
         }
         SignInPage {
             Layout.fillWidth: true
@@ -40,6 +41,7 @@ Item {
                 label: "Contraseña actual"
 
                 KavTextField {
+                    objectName: "currentPasswordField"
                     hidden: true
                     enterKeyType: Qt.EnterKeyNext
                     onTextChanged: view.logic.currentPassword = text
@@ -52,6 +54,7 @@ Item {
 
                 KavTextField {
                     id: newPassword
+                    objectName: "newPasswordField"
                     hidden: true
                     enterKeyType: Qt.EnterKeyDone
                     onTextChanged: view.logic.newPassword = text

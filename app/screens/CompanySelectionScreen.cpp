@@ -2,7 +2,7 @@
 
 #include "screens/CompanyTile.h"
 #include "screens/ErrorText.h"
-#include "screens/ProductContact.h"
+#include "core/ProductSettings.h"
 #include "session/BlockedCompanyException.h"
 #include "session/SessionController.h"
 
@@ -95,7 +95,7 @@ QCoro::Task<> CompanySelectionScreen::selectTask(QString companyId)
     } catch (const BlockedCompanyException &e) {
         failure = blockedMessage(e.message());
     } catch (const std::exception &e) {
-        failure = errorTextWithoutPrefix(e);
+        failure = errorTextForUser(e);
     } catch (...) {
         failure = QStringLiteral("Error desconocido");
     }

@@ -16,7 +16,7 @@ SignInPage {
     }
     SignInTitle {
         title: LocaleNotifier.strings.selectCompany
-        explanation: LocaleNotifier.strings.selectCompanySubtitle
+        text: LocaleNotifier.strings.selectCompanySubtitle
     }
     KavErrorAlert {
         Layout.fillWidth: true

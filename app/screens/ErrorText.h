@@ -2,12 +2,6 @@
 #include <QString>
 #include <exception>
 
-// The text form of a failure as the sign-in pages show it: the exception's
-// text with its first "Exception: " removed ("Exception: Request failed with
-// status code 500" reads "Request failed with status code 500").
-QString errorTextWithoutPrefix(const std::exception &error);
-QString withoutExceptionPrefix(QString text);
-
 // The text form of a failure, as the sign-in pages match on it:
 // "Exception: Connection error: ...", "Exception: Request failed with status
 // code 404", "BlockedCompanyException: MAINTENANCE", ...
@@ -16,8 +10,18 @@ inline QString errorText(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
+// A text form with its first "Exception: " taken out.
+inline QString withoutExceptionPrefix(QString text)
+{
+    static const QLatin1String prefix("Exception: ");
+    const qsizetype at = text.indexOf(prefix);
+    if (at >= 0)
+        text.remove(at, prefix.size());
+    return text;
+}
+
 // The text form as pages show an unexpected failure.
 inline QString errorTextForUser(const std::exception &error)
 {
-    return errorTextWithoutPrefix(error);
+    return withoutExceptionPrefix(errorText(error));
 }

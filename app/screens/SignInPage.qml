@@ -10,12 +10,8 @@ Rectangle {
 
     default property alias content: column.data
     property int spacing: KavMetrics.spaceL
-    // The page colour (the server page sets `color` directly instead).
-    property color background: KavTheme.palette.background
 
-    implicitWidth: 390
-    implicitHeight: 844
-    color: background
+    color: KavTheme.palette.background
 
     Flickable {
         id: flick

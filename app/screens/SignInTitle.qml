@@ -7,8 +7,7 @@ ColumnLayout {
     id: root
 
     property string title
-    property string explanation
-    property string text: explanation
+    property string text
     property color color: KavTheme.palette.ink
 
     spacing: KavMetrics.spaceS

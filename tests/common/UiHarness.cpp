@@ -31,6 +31,63 @@ void prepareProcess()
     QAccessible::setActive(true);
 }
 
+// The window's top item: above the content item of an ApplicationWindow
+// sit its overlay (popups, sheets) and its header and footer.
+QQuickItem *topItem(QQuickWindow *window)
+{
+    QQuickItem *item = window->contentItem();
+    while (item && item->parentItem())
+        item = item->parentItem();
+    return item;
+}
+
+void collect(QQuickItem *root, QList<QQuickItem *> &out)
+{
+    out.append(root);
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        collect(child, out);
+}
+
+bool activate(QQuickWindow *window)
+{
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The item's Accessible attached object (a child of the item), if any.
+QObject *accessibleAttached(QQuickItem *item)
+{
+    const QObjectList children = item->children();
+    for (QObject *child : children) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+// Accessible.ignored: the item is not in the accessibility tree (a caption
+// whose field carries the name).
+bool ignoredByAccessibility(QQuickItem *item)
+{
+    QObject *attached = accessibleAttached(item);
+    return attached && attached->property("ignored").toBool();
+}
+
+// Waits (up to 2 s) until the item stops moving: a page still sliding in
+// takes no taps where it will end.
+void waitUntilSettled(QQuickItem *item)
+{
+    QPointF last = item->mapToScene(QPointF(0, 0));
+    for (int i = 0; i < 40; ++i) {
+        QTest::qWait(50);
+        const QPointF now = item->mapToScene(QPointF(0, 0));
+        if (now == last)
+            return;
+        last = now;
+    }
+}
+
 bool shown(QQuickItem *item)
 {
     return item->isVisible() && item->opacity() > 0;
@@ -77,7 +134,7 @@ QQuickWindow *UiHarness::loadApp()
     if (roots.isEmpty())
         return nullptr;
     m_window = qobject_cast<QQuickWindow *>(roots.constLast());
-    if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window) || !activate(m_window))
         return nullptr;
     return m_window;
 }
@@ -104,7 +161,7 @@ QQuickWindow *UiHarness::loadView(const QString &viewName, const QVariantMap &pr
     m_view = item;
     m_window = m_ownWindow.get();
     m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window))
+    if (!QTest::qWaitForWindowExposed(m_window) || !activate(m_window))
         return nullptr;
     return m_window;
 }
@@ -118,6 +175,11 @@ QQuickItem *UiHarness::rootItem() const
 
 QString UiHarness::accessibleName(QQuickItem *item)
 {
+    if (QObject *attached = accessibleAttached(item)) {
+        const QString name = attached->property("name").toString();
+        if (!name.isEmpty())
+            return name;
+    }
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
@@ -126,15 +188,37 @@ QQuickItem *UiHarness::findByName(const QString &name) const
 {
     if (!m_window)
         return nullptr;
-    return findItem(m_window->contentItem(), [&name](QQuickItem *item) { return accessibleName(item) == name; });
+    return findItem(topItem(m_window), [&name](QQuickItem *item) {
+        return accessibleName(item) == name && !ignoredByAccessibility(item);
+    });
+}
+
+QStringList UiHarness::visibleNames() const
+{
+    QStringList names;
+    if (!m_window)
+        return names;
+    findItem(topItem(m_window), [&names](QQuickItem *item) {
+        const QString name = accessibleName(item);
+        if (!name.isEmpty() && !ignoredByAccessibility(item))
+            names.append(name);
+        return false;
+    });
+    return names;
 }
 
 QQuickItem *UiHarness::findByObjectName(const QString &objectName) const
 {
     if (!m_window)
         return nullptr;
-    return findItem(m_window->contentItem(),
-                    [&objectName](QQuickItem *item) { return item->objectName() == objectName; });
+    // Hidden items too (a message bar that is not showing).
+    QList<QQuickItem *> items;
+    collect(topItem(m_window), items);
+    for (QQuickItem *item : std::as_const(items)) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
 }
 
 QQuickItem *UiHarness::waitForName(const QString &name, int timeoutMs) const
@@ -154,6 +238,7 @@ bool UiHarness::tap(QQuickItem *item)
 {
     if (!item || !m_window || item->window() != m_window)
         return false;
+    waitUntilSettled(item);
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     if (!QRect(QPoint(0, 0), m_window->size()).contains(centre))
         return false;
@@ -168,11 +253,22 @@ bool UiHarness::tapName(const QString &name)
 
 bool UiHarness::typeInto(QQuickItem *field, const QString &text)
 {
-    if (!tap(field))
+    if (!tap(field)) {
+        qDebug() << "typeInto: cannot tap" << field << "; names shown:" << visibleNames();
         return false;
-    if (!field->hasActiveFocus())
+    }
+    if (!field->hasActiveFocus()) {
+        qDebug() << "typeInto: no focus after the tap" << field << m_window->activeFocusItem();
         return false;
-    QTest::keyClicks(m_window, text);
+    }
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(m_window.data(), ch.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, m_window.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, m_window.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
     // The first visible item whose accessible name is `name` (the kit sets it
     // on buttons, fields, texts), or nullptr.
     QQuickItem *findByName(const QString &name) const;
+    // Every accessible name on screen, in tree order (to see what a test can reach).
+    QStringList visibleNames() const;
+    // Any item with that objectName, shown or not.
     QQuickItem *findByObjectName(const QString &objectName) const;
     // findByName, polling until it appears (nullptr after the time-out).
     QQuickItem *waitForName(const QString &name, int timeoutMs = 5000) const;

@@ -1,6 +1,7 @@
 // The account pages the gate shows around a sign-in: forced password
 // change, company choice, biometric lock and setup, blocked company.
-#include "LiveSessionFixture.h"
+#include "AppFixture.h"
+#include "KaveloServerProcess.h"
 #include "testmain.h"
 
 #include "screens/BiometricLockScreen.h"
@@ -43,9 +44,9 @@ class TestAccountScreens : public QObject
     Q_OBJECT
 
     std::unique_ptr<KaveloServerProcess> m_server;
-    std::unique_ptr<LiveSessionFixture> m_fx;
+    std::unique_ptr<AppFixture> m_fx;
 
-    LiveSessionFixture &fx() { return *m_fx; }
+    AppFixture &fx() { return *m_fx; }
     KaveloServerProcess &server() { return *m_server; }
 
 private slots:
@@ -55,7 +56,20 @@ private slots:
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
     }
 
-    void init() { m_fx = std::make_unique<LiveSessionFixture>(*m_server); }
+    void init()
+    {
+        m_fx = std::make_unique<AppFixture>(m_server->baseUrl());
+        fx().start();
+    }
+
+    // Links the company, signs in and waits for the access keys, so that the
+    // session is settled when the test goes on.
+    bool signInTo(const QString &subdomain, const QString &email)
+    {
+        if (!fx().linkTenant(subdomain) || !fx().signIn(email))
+            return false;
+        return QTest::qWaitFor([&] { return fx().state().accessKeys.has_value(); }, 5000);
+    }
 
     void cleanup()
     {
@@ -71,7 +85,7 @@ private slots:
 
     void changePassword_shortPasswordIsRefusedLocally_sixCharactersAreSent()
     {
-        QVERIFY(fx().login(QStringLiteral("nuevo@torres-del-sol.pe")));
+        QVERIFY(fx().signIn(QStringLiteral("nuevo@torres-del-sol.pe")));
         QVERIFY(fx().state().user->mustChangePassword);
         ChangePasswordScreen screen;
         screen.setCurrentPassword(KaveloServerProcess::demoPassword());
@@ -108,8 +122,9 @@ private slots:
         QVERIFY(screen.loading()); // stays busy until the gate replaces the page
 
         // The server took the new password as typed.
-        LiveSessionFixture again(server());
-        QVERIFY(again.login(QStringLiteral("nuevo@torres-del-sol.pe"), QStringLiteral("123456")));
+        AppFixture again(server().baseUrl());
+        again.start();
+        QVERIFY(again.signIn(QStringLiteral("nuevo@torres-del-sol.pe"), QStringLiteral("123456")));
         QVERIFY(!again.state().user->mustChangePassword);
     }
 
@@ -117,7 +132,7 @@ private slots:
 
     void companySelection_tilesFollowTheSessionCompanies()
     {
-        QVERIFY(fx().login(QStringLiteral("multi@kavelo.pe")));
+        QVERIFY(fx().signIn(QStringLiteral("multi@kavelo.pe")));
         QCOMPARE(fx().state().status, SessionStatus::NeedsCompanySelection);
         CompanySelectionScreen screen;
         const QList<CompanyTile> tiles = tilesOf(screen);
@@ -141,7 +156,7 @@ private slots:
 
     void companySelection_whileSelectingOthersFadeAndNothingReacts()
     {
-        QVERIFY(fx().login(QStringLiteral("multi@kavelo.pe")));
+        QVERIFY(fx().signIn(QStringLiteral("multi@kavelo.pe")));
         CompanySelectionScreen screen;
         QVERIFY(server().queueFault(QStringLiteral("POST"), QStringLiteral("/auth/select-tenant"), 0, {}, 800));
         screen.select(QStringLiteral("cmp-tds"));
@@ -175,7 +190,7 @@ private slots:
     {
         QFETCH(QString, status);
         QFETCH(QString, message);
-        QVERIFY(fx().login(QStringLiteral("multi@kavelo.pe")));
+        QVERIFY(fx().signIn(QStringLiteral("multi@kavelo.pe")));
         CompanySelectionScreen screen;
         // The company was active when the list came and is blocked now.
         QVERIFY(server().setCompanyStatus(QStringLiteral("mirador"), status));
@@ -195,7 +210,7 @@ private slots:
     {
         QVERIFY(server().setCompanyStatus(QStringLiteral("torres-del-sol"), QStringLiteral("SUSPENDED")));
         QVERIFY(server().setCompanyStatus(QStringLiteral("mirador"), QStringLiteral("MAINTENANCE")));
-        QVERIFY(fx().login(QStringLiteral("multi@kavelo.pe")));
+        QVERIFY(fx().signIn(QStringLiteral("multi@kavelo.pe")));
         QCOMPARE(fx().state().status, SessionStatus::NeedsCompanySelection);
 
         CompanySelectionScreen screen;
@@ -214,7 +229,7 @@ private slots:
 
     void companySelection_otherFailureShowsItsText()
     {
-        QVERIFY(fx().login(QStringLiteral("multi@kavelo.pe")));
+        QVERIFY(fx().signIn(QStringLiteral("multi@kavelo.pe")));
         CompanySelectionScreen screen;
         QVERIFY(server().queueFault(QStringLiteral("POST"), QStringLiteral("/auth/select-tenant"), 500));
         screen.select(QStringLiteral("cmp-tds"));
@@ -231,7 +246,7 @@ private slots:
 
     void biometricLock_cancelledPromptThenRetryThenUnlock()
     {
-        QVERIFY(fx().login(QStringLiteral("residente@torres-del-sol.pe")));
+        QVERIFY(fx().signIn(QStringLiteral("residente@torres-del-sol.pe")));
         fx().localAuth->biometrics = true;
         fx().session().enableBiometric();
         await(fx().session().bootstrap()); // the next start: the lock
@@ -267,7 +282,7 @@ private slots:
 
     void biometricLock_busyLabelAndUsePassword()
     {
-        QVERIFY(fx().login(QStringLiteral("residente@torres-del-sol.pe")));
+        QVERIFY(fx().signIn(QStringLiteral("residente@torres-del-sol.pe")));
         fx().localAuth->biometrics = true;
         fx().session().enableBiometric();
         await(fx().session().bootstrap());
@@ -334,7 +349,7 @@ private slots:
     {
         QFETCH(QString, status);
         QFETCH(QString, note);
-        QVERIFY(fx().signInTo(QStringLiteral("torres-del-sol"), QStringLiteral("empresa@torres-del-sol.pe")));
+        QVERIFY(signInTo(QStringLiteral("torres-del-sol"), QStringLiteral("empresa@torres-del-sol.pe")));
         QVERIFY(server().setCompanyStatus(QStringLiteral("torres-del-sol"), status, note));
         await(fx().session().refreshTenantInfo());
         QCOMPARE(fx().state().status, SessionStatus::Blocked);
@@ -354,7 +369,7 @@ private slots:
 
     void blocked_retryStaysWhileInMaintenanceAndSignsBackInWhenActive()
     {
-        QVERIFY(fx().signInTo(QStringLiteral("torres-del-sol"), QStringLiteral("empresa@torres-del-sol.pe")));
+        QVERIFY(signInTo(QStringLiteral("torres-del-sol"), QStringLiteral("empresa@torres-del-sol.pe")));
         const AppUser user = *fx().state().user;
         QVERIFY(server().setCompanyStatus(QStringLiteral("torres-del-sol"), QStringLiteral("MAINTENANCE")));
         await(fx().session().refreshTenantInfo());
@@ -389,7 +404,7 @@ private slots:
 
     void blocked_onlyMaintenanceRetries_logoutSignsOut()
     {
-        QVERIFY(fx().signInTo(QStringLiteral("torres-del-sol"), QStringLiteral("empresa@torres-del-sol.pe")));
+        QVERIFY(signInTo(QStringLiteral("torres-del-sol"), QStringLiteral("empresa@torres-del-sol.pe")));
         QVERIFY(server().setCompanyStatus(QStringLiteral("torres-del-sol"), QStringLiteral("SUSPENDED")));
         await(fx().session().refreshTenantInfo());
         QVERIFY(server().setCompanyStatus(QStringLiteral("torres-del-sol"), QStringLiteral("ACTIVE")));
