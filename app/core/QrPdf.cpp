@@ -31,9 +31,10 @@ QFont pageFont(double pointSize, bool bold, double letterSpacing)
 
 constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
-double textHeight(const QFont &font, double width, const QString &text)
+// Measured on the PDF device itself (72 dpi: points), not the screen.
+double textHeight(const QFont &font, QPaintDevice *device, double width, const QString &text)
 {
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), textFlags, text).height();
+    return QFontMetricsF(font, device).boundingRect(QRectF(0, 0, width, 1e6), textFlags, text).height();
 }
 
 } // namespace
@@ -60,8 +61,8 @@ QByteArray build(const QByteArray &png, const QString &title, const std::optiona
         const QRectF content(QPointF(0, 0), writer.pageLayout().paintRect(QPageLayout::Point).size());
         const QFont titleFont = pageFont(titleSizePt, true, titleLetterSpacingPt);
         const QFont subtitleFont = pageFont(subtitleSizePt, false, 0);
-        const double titleHeight = textHeight(titleFont, content.width(), title);
-        const double subtitleHeight = subtitle ? textHeight(subtitleFont, content.width(), *subtitle) : 0;
+        const double titleHeight = textHeight(titleFont, &writer, content.width(), title);
+        const double subtitleHeight = subtitle ? textHeight(subtitleFont, &writer, content.width(), *subtitle) : 0;
         const double columnHeight =
             imageSidePt + titleGapPt + titleHeight + (subtitle ? subtitleGapPt + subtitleHeight : 0);
 

@@ -60,7 +60,9 @@ QCoro::Task<std::optional<QString>> DesktopPushMessaging::deviceToken()
 {
     if (m_token.isEmpty())
         co_return std::nullopt;
-    co_return m_token;
+    // A copy: GCC 12 moves a member named in co_return.
+    std::optional<QString> token = m_token;
+    co_return token;
 }
 
 QString DesktopPushMessaging::loadOrCreateToken() const

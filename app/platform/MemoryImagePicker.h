@@ -24,6 +24,8 @@ public:
         requests.append({source, quality});
         if (fail)
             throw std::runtime_error("image picker unavailable");
-        co_return next;
+        // A copy: GCC 12 moves a member named in co_return.
+        std::optional<PickedImage> answer = next;
+        co_return answer;
     }
 };

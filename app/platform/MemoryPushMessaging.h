@@ -39,7 +39,9 @@ public:
     {
         if (failToken)
             throw std::runtime_error("no token service");
-        co_return token;
+        // A copy: GCC 12 moves a member named in co_return.
+        std::optional<QString> current = token;
+        co_return current;
     }
 
     // The service issues a new token.

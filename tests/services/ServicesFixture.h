@@ -77,7 +77,7 @@ struct ServicesFixture
     QJsonArray documents(const QString &collection) const
     {
         QByteArray reply;
-        if (server.testControl("GET", QStringLiteral("/__test/documents/") + collection, {}, &reply) != 200)
+        if (server.testControl("GET", QStringLiteral("/documents/") + collection, {}, &reply) != 200)
             return {};
         return QJsonDocument::fromJson(reply).object().value(QStringLiteral("data")).toArray();
     }

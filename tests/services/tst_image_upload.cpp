@@ -51,7 +51,7 @@ QCoro::Task<QByteArray> fetch(QNetworkAccessManager &network, QString url)
 bool faultStillQueued(KaveloServerProcess &server)
 {
     QByteArray reply;
-    server.testControl("GET", QStringLiteral("/__test/faults"), {}, &reply);
+    server.testControl("GET", QStringLiteral("/faults"), {}, &reply);
     return !QJsonDocument::fromJson(reply).object().value(QStringLiteral("faults")).toArray().isEmpty();
 }
 

@@ -104,7 +104,7 @@ private slots:
         QVERIFY(bar->isVisible());
         // 8 above and below the 18-high icon or the text line, whichever is taller.
         QVERIFY2(bar->height() >= 18 + 16 && bar->height() <= 40, qPrintable(QString::number(bar->height())));
-        QCOMPARE(below->y(), bar->height());
+        QTRY_COMPARE(below->y(), bar->height());
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(bar);
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Sin conexión a internet"));
@@ -112,7 +112,7 @@ private slots:
         // A VPN-only connection is online.
         m_connectivity->change({ConnectionKind::Vpn});
         QVERIFY(!bar->isVisible());
-        QCOMPARE(below->y(), 0.0);
+        QTRY_COMPARE(below->y(), 0.0);
     }
 
     void drawnRedWithWhiteCentredContent_data()
@@ -147,8 +147,9 @@ private slots:
         QVERIFY2(qAbs(content.center().x() - image.width() / 2) <= 2, qPrintable(QString::number(content.center().x())));
         QVERIFY(content.top() >= 8 && content.bottom() <= height - 8);
         QVERIFY(content.left() >= 16);
-        // The icon is 18 px tall, so the white reaches at least that high.
-        QVERIFY2(content.height() >= 14, qPrintable(QString::number(content.height())));
+        // The crossed-out Wi-Fi glyph (18 px icon) is the tallest ink, about 12 px.
+        QVERIFY2(content.height() >= 10, qPrintable(QString::number(content.height())));
+        QVERIFY2(content.width() > 150, qPrintable(QString::number(content.width())));
     }
 };
 

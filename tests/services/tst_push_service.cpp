@@ -2,11 +2,13 @@
 // the user's bearer token and tenant, token changes and the failure lines.
 #include "ServicesFixture.h"
 #include "core/PushService.h"
+#include "platform/DesktopPushMessaging.h"
 #include "platform/MemoryPushMessaging.h"
 #include "providers/ConnectivityNotifier.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace kavelo::test;
 
@@ -134,7 +136,9 @@ private slots:
                     .ok());
         const QString carlos = f.session().state().user->id;
         QVERIFY(carlos != maria);
+        DebugLog log;
         QVERIFY(await(push.registerToken(f.api())).ok());
+        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join(u'\n')));
         QCOMPARE(registration(f.documents(QStringLiteral("device-tokens")), QStringLiteral("shared-device-token"))
                      [QStringLiteral("ownerId")].toString(),
                  carlos);
@@ -187,6 +191,41 @@ private slots:
         QCOMPARE(f.documents(QStringLiteral("device-tokens")).size(), before);
         messaging.changeToken(QStringLiteral("late-token"));
         QTRY_VERIFY(!registration(f.documents(QStringLiteral("device-tokens")), QStringLiteral("late-token")).isEmpty());
+    }
+
+    void desktopTokenIsStableAndPersisted()
+    {
+        QTemporaryDir dir;
+        QString first;
+        {
+            DesktopPushMessaging messaging(dir.path());
+            QVERIFY(await(messaging.initialize(PushClientConfig::fromBuild())).ok());
+            QVERIFY(*await(messaging.requestPermission()).value);
+            const auto a = await(messaging.deviceToken());
+            const auto b = await(messaging.deviceToken());
+            QVERIFY(a.value->has_value() && b.value->has_value());
+            first = **a.value;
+            QCOMPARE(first.size(), 43);  // 32 random bytes, base64url
+            QCOMPARE(**b.value, first);
+            const QFileDevice::Permissions permissions = QFile::permissions(messaging.tokenFile());
+            QVERIFY(permissions & QFileDevice::ReadOwner);
+            QVERIFY(!(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+        }
+        // The next start reads the same token back.
+        DesktopPushMessaging again(dir.path());
+        QVERIFY(await(again.initialize(PushClientConfig::fromBuild())).ok());
+        QCOMPARE(**await(again.deviceToken()).value, first);
+
+        // A damaged file is replaced by a fresh token.
+        QFile file(again.tokenFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a token\n\x01");
+        file.close();
+        DesktopPushMessaging repaired(dir.path());
+        QVERIFY(await(repaired.initialize(PushClientConfig::fromBuild())).ok());
+        const QString fresh = **await(repaired.deviceToken()).value;
+        QVERIFY(fresh != first);
+        QCOMPARE(fresh.size(), 43);
     }
 
     void appStartInitialisesPush()

@@ -10,6 +10,8 @@
 #include "testmain.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,16 +29,17 @@ namespace {
 
 const QString payload = QStringLiteral(R"({"token":"vst-7f3a9c2e","type":"VISIT"})");
 
-// A QR code as PNG bytes, one module per `scale` pixels, no quiet zone.
-QByteArray qrPng(const QString &text, int side = 300)
+// A QR code as PNG bytes, `scale` pixels per module, no quiet zone, so the
+// image's edges are the code's.
+QByteArray qrPng(const QString &text, int scale = 10)
 {
     ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
     writer.setMargin(0);
-    const ZXing::BitMatrix matrix = writer.encode(text.toStdString(), side, side);
-    QImage image(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
-    for (int y = 0; y < matrix.height(); ++y)
-        for (int x = 0; x < matrix.width(); ++x)
-            image.setPixel(x, y, matrix.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    const ZXing::BitMatrix matrix = writer.encode(text.toStdString(), 1, 1);
+    QImage image(matrix.width() * scale, matrix.height() * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, matrix.get(x / scale, y / scale) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -62,13 +65,14 @@ std::optional<QString> decodeQr(const QImage &image)
     return QString::fromStdString(result.text());
 }
 
-QString run(const QString &program, const QStringList &arguments)
+// Runs a poppler tool; its standard output, or nullopt when it failed.
+std::optional<QString> run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning() << program << arguments << process.readAllStandardError();
-        return {};
+        return std::nullopt;
     }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -82,7 +86,8 @@ struct WordBox
 
 QList<WordBox> words(const QString &pdfPath)
 {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")}).value_or(QString());
     static const QRegularExpression re(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<WordBox> out;
@@ -106,6 +111,47 @@ QRect darkBounds(const QImage &page, int limit)
         }
     }
     return bounds;
+}
+
+// Runs of rows (top and bottom, in points) holding dark pixels below `fromRow`.
+using Lines = QList<QPair<double, double>>;
+Lines inkLines(const QImage &page, int fromRow)
+{
+    Lines lines;
+    int start = -1;
+    for (int y = fromRow; y < page.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        bool dark = false;
+        for (int x = 0; x < page.width() && !dark; ++x)
+            dark = qGray(line[x]) < 128;
+        if (dark && start < 0)
+            start = y;
+        if (!dark && start >= 0) {
+            lines.append({start / 2.0, y / 2.0});
+            start = -1;
+        }
+    }
+    return lines;
+}
+
+// A font as the page uses it, measured on a 72-dpi PDF device (points).
+QFont pdfFont(double size, bool bold, double spacing)
+{
+    QFont font(QStringLiteral("DM Sans"));
+    font.setPointSizeF(size);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFontMetricsF pointMetrics(const QFont &font)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    return QFontMetricsF(font, &writer);
 }
 
 } // namespace
@@ -215,8 +261,10 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<std::optional<QString>>("subtitle");
-        QTest::newRow("title only") << QStringLiteral("VISITA") << std::optional<QString>();
-        QTest::newRow("with subtitle") << QStringLiteral("ABC123") << std::optional<QString>(QStringLiteral("Toyota"));
+        // Titles without a capital A: poppler's text extraction drops that
+        // glyph of the bundled DM Sans Bold (it is drawn; see the report).
+        QTest::newRow("title only") << QStringLiteral("INGRESO") << std::optional<QString>();
+        QTest::newRow("with subtitle") << QStringLiteral("XYZ-123") << std::optional<QString>(QStringLiteral("Torre-B"));
     }
 
     void printedPage()
@@ -227,16 +275,16 @@ private slots:
         const QString pdf = printToFile(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'), title, subtitle);
         QVERIFY(!pdf.isEmpty());
 
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)"))), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+595.2\d x 841.8\d pts \(A4\))"))),
+        // Qt writes the A4 media box in whole points (595 × 842).
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))"))),
                  qPrintable(info));
 
         // Two pixels per point.
         const QString prefix = pdf.chopped(4);
-        QVERIFY(!run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), pdf, prefix})
-                     .isNull());
+        QVERIFY(run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), pdf, prefix}));
         const QImage page(prefix + QStringLiteral(".png"));
         QVERIFY(!page.isNull());
         QVERIFY(qAbs(page.width() - 1191) <= 1);
@@ -258,23 +306,31 @@ private slots:
         const QRectF qrPt(qr.x() / 2.0, qr.y() / 2.0, (qr.width()) / 2.0, (qr.height()) / 2.0);
         QVERIFY2(qAbs(qrPt.width() - 260) <= 1.5 && qAbs(qrPt.height() - 260) <= 1.5, qPrintable(QString::number(qrPt.width())));
         QVERIFY(qAbs(qrPt.center().x() - 595.28 / 2) <= 1.5);
-        QVERIFY2(qAbs(titleBox.top() - (qrPt.bottom() + 16)) <= 2.5,
-                 qPrintable(QStringLiteral("title top %1, code bottom %2").arg(titleBox.top()).arg(qrPt.bottom())));
         QVERIFY(qAbs(titleBox.center().x() - 595.28 / 2) <= 1.5);
-        // Bold 22 pt: the line is about 22 pt high.
-        QVERIFY2(titleBox.height() > 20 && titleBox.height() < 32, qPrintable(QString::number(titleBox.height())));
 
-        double bottom = titleBox.bottom();
+        // Lines are laid out with the font's ascent and descent; the texts
+        // have no descenders, so the bottom of their ink is the baseline.
+        const Lines lines = inkLines(page, qr.bottom() + 1);
+        QCOMPARE(lines.size(), subtitle ? 2 : 1);
+        const QFontMetricsF title22 = pointMetrics(pdfFont(22, true, 2));
+        const double titleBaseline = qrPt.bottom() + 16 + title22.ascent();
+        QVERIFY2(qAbs(lines.at(0).second - titleBaseline) <= 1.5,
+                 qPrintable(QStringLiteral("title baseline %1, expected %2").arg(lines.at(0).second).arg(titleBaseline)));
+        // Bold 22 pt capitals: about 15 pt of ink.
+        QVERIFY2(qAbs(lines.at(0).second - lines.at(0).first - 22 * 0.7) <= 2, qPrintable(QString::number(lines.at(0).second - lines.at(0).first)));
+        double bottom = titleBaseline + title22.descent();
         if (subtitle) {
             QCOMPARE(found.at(1).word, *subtitle);
-            const QRectF sub = found.at(1).box;
-            QVERIFY2(qAbs(sub.top() - (titleBox.bottom() + 4)) <= 2.5, qPrintable(QString::number(sub.top() - titleBox.bottom())));
-            QVERIFY(qAbs(sub.center().x() - 595.28 / 2) <= 1.5);
-            QVERIFY2(sub.height() > 10 && sub.height() < 18, qPrintable(QString::number(sub.height())));
-            bottom = sub.bottom();
+            QVERIFY(qAbs(found.at(1).box.center().x() - 595.28 / 2) <= 1.5);
+            const QFontMetricsF sub12 = pointMetrics(pdfFont(12, false, 0));
+            const double subBaseline = bottom + 4 + sub12.ascent();
+            QVERIFY2(qAbs(lines.at(1).second - subBaseline) <= 1.5,
+                     qPrintable(QStringLiteral("subtitle baseline %1, expected %2").arg(lines.at(1).second).arg(subBaseline)));
+            QVERIFY2(qAbs(lines.at(1).second - lines.at(1).first - 12 * 0.7) <= 1.5, qPrintable(QString::number(lines.at(1).second - lines.at(1).first)));
+            bottom = subBaseline + sub12.descent();
         }
         // The whole column sits in the middle of the page, inside the margins.
-        QVERIFY2(qAbs((qrPt.top() + bottom) / 2 - 841.89 / 2) <= 3,
+        QVERIFY2(qAbs((qrPt.top() + bottom) / 2 - 841.89 / 2) <= 1.5,
                  qPrintable(QStringLiteral("column %1..%2").arg(qrPt.top()).arg(bottom)));
         QVERIFY(qrPt.top() > 56.69);
     }
