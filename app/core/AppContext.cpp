@@ -30,7 +30,7 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
                                                     std::move(defaultApiBaseUrl));
     m_theme = std::make_unique<ThemeNotifier>(*m_prefs);
     m_locale = std::make_unique<LocaleNotifier>(*m_prefs);
-    m_navigator = std::make_unique<Navigator>();
+    m_navigator = std::make_unique<Navigator>(nullptr);
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
     m_push = std::make_unique<PushService>(*m_platform.pushMessaging);
     m_connectivity = std::make_unique<ConnectivityNotifier>(*m_platform.connectivity);

@@ -10,7 +10,7 @@ class ForgotPasswordScreen : public ScreenBase
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
-    Q_PROPERTY(bool sending READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool sending READ sending NOTIFY loadingChanged)
     // The request went through: the page shows its confirmation.
     Q_PROPERTY(bool sent READ sent WRITE setSent NOTIFY sentChanged)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY loadingChanged)
@@ -20,6 +20,8 @@ public:
     static inline const QString SendError = QStringLiteral("No se pudo enviar la solicitud. Intenta de nuevo.");
 
     explicit ForgotPasswordScreen(QObject *parent = nullptr);
+
+    bool sending() const { return loading(); }
 
     QString email() const { return m_email; }
     void setEmail(const QString &email);

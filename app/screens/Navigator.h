@@ -36,7 +36,8 @@ class Navigator : public QObject
     Q_PROPERTY(int openSheets READ openSheets NOTIFY openSheetsChanged)
 
 public:
-    explicit Navigator(QObject *parent = nullptr);
+    // Not default-constructible, so QML takes this instance (no second one).
+    explicit Navigator(QObject *parent);
 
     Q_INVOKABLE void push(const QUrl &url, const QVariantMap &properties = {});
     // push() of a view of module Kavelo by name: pushView("ForgotPasswordScreenView").

@@ -12,12 +12,14 @@ class ServerConfigScreen : public ScreenBase
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     // The default backend endpoint: the field's first text and its hint.
     Q_PROPERTY(QString defaultUrl READ defaultUrl CONSTANT)
-    Q_PROPERTY(bool saving READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY loadingChanged)
 
 public:
     static inline const QString SchemeError = QStringLiteral("La URL debe empezar con http:// o https://");
 
     explicit ServerConfigScreen(QObject *parent = nullptr);
+
+    bool saving() const { return loading(); }
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);

@@ -1,6 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
+import QtQuick.Controls
 import MobileUi
 import Kavelo
 
@@ -14,7 +13,7 @@ Popup {
     required property SheetRequest request
     required property bool dismissible
 
-    parent: T.Overlay.overlay
+    parent: Overlay.overlay
     width: parent ? parent.width : 0
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     x: 0
@@ -30,9 +29,6 @@ Popup {
     }
     exit: Transition {
         NumberAnimation { property: "opacity"; to: 0; duration: 120 }
-    }
-    T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.45)
     }
 
     contentItem: Loader {

@@ -11,7 +11,7 @@ class TenantConfigScreen : public ScreenBase
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString identifier READ identifier WRITE setIdentifier NOTIFY identifierChanged)
-    Q_PROPERTY(bool linking READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool linking READ linking NOTIFY loadingChanged)
     Q_PROPERTY(QString explanation READ explanation CONSTANT)
     // "Servidor: <address> · Cambiar"
     Q_PROPERTY(QString serverText READ serverText NOTIFY serverTextChanged)
@@ -23,6 +23,8 @@ public:
         QStringLiteral("No se pudo validar el edificio. Verifica el identificador e intenta de nuevo.");
 
     explicit TenantConfigScreen(QObject *parent = nullptr);
+
+    bool linking() const { return loading(); }
 
     QString identifier() const { return m_identifier; }
     void setIdentifier(const QString &identifier);

@@ -74,10 +74,23 @@ bool ignoredByAccessibility(QQuickItem *item)
     return attached && attached->property("ignored").toBool();
 }
 
-// Waits (up to 2 s) until the item stops moving: a page still sliding in
-// takes no taps where it will end.
+// A StackView (or any container with `busy`) above the item that is still
+// running a transition: it takes no input meanwhile.
+bool insideBusyContainer(QQuickItem *item)
+{
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (p->property("busy").toBool())
+            return true;
+    }
+    return false;
+}
+
+// Waits (up to 2 s each) until no transition runs above the item and the
+// item stops moving: a page still sliding in takes no taps.
 void waitUntilSettled(QQuickItem *item)
 {
+    for (int i = 0; i < 40 && insideBusyContainer(item); ++i)
+        QTest::qWait(50);
     QPointF last = item->mapToScene(QPointF(0, 0));
     for (int i = 0; i < 40; ++i) {
         QTest::qWait(50);

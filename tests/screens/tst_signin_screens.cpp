@@ -3,6 +3,7 @@
 #include "KaveloServerProcess.h"
 #include "testmain.h"
 
+#include "providers/LocaleNotifier.h"
 #include "screens/ForgotPasswordScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/RoleHome.h"
@@ -33,7 +34,7 @@ class SignInScreensTest : public QObject
     int queuedFaults() const
     {
         QByteArray reply;
-        m_server->testControl("GET", QStringLiteral("/__test/faults"), {}, &reply);
+        m_server->testControl("GET", QStringLiteral("/faults"), {}, &reply);
         return QJsonDocument::fromJson(reply).object().value(QStringLiteral("faults")).toArray().size();
     }
 

@@ -101,7 +101,9 @@ private slots:
         QVERIFY(ui->loadApp());
         QVERIFY(ui->waitForName(QStringLiteral("Bienvenido Torres del Sol")));
         QVERIFY(ui->typeIntoName(QStringLiteral("Correo electrónico"), QStringLiteral("residente@torres-del-sol.pe")));
-        QVERIFY(ui->typeIntoName(QStringLiteral("Contraseña"), QStringLiteral("kavelo-demo")));
+        // The kit's password field reports no accessible name (a hidden
+        // text field), so it is reached by objectName.
+        QVERIFY(ui->typeInto(ui->findByObjectName(QStringLiteral("passwordField")), QStringLiteral("kavelo-demo")));
         QVERIFY(ui->tapName(QStringLiteral("Ingresar")));
         QVERIFY(ui->waitForName(QStringLiteral("Residente")));
         QCOMPARE(ui->app().state().status, SessionStatus::Authenticated);
@@ -118,12 +120,13 @@ private slots:
         QVERIFY(ui->loadApp());
         QVERIFY(ui->waitForName(QStringLiteral("Correo electrónico")));
         QVERIFY(ui->typeIntoName(QStringLiteral("Correo electrónico"), QStringLiteral("admin@en-mantenimiento.pe")));
-        QVERIFY(ui->typeIntoName(QStringLiteral("Contraseña"), QStringLiteral("otra")));
+        QQuickItem *password = ui->findByObjectName(QStringLiteral("passwordField"));
+        QVERIFY(ui->typeInto(password, QStringLiteral("otra")));
         QVERIFY(ui->tapName(QStringLiteral("Ingresar")));
         QVERIFY(ui->waitForName(QStringLiteral("Credenciales incorrectas o sin acceso a este edificio.")));
         ui->renderIfAsked(QStringLiteral("LoginScreen-error"));
 
-        QVERIFY(ui->typeIntoName(QStringLiteral("Contraseña"), QStringLiteral("\b\b\b\bkavelo-demo")));
+        QVERIFY(ui->typeInto(password, QStringLiteral("\b\b\b\bkavelo-demo")));
         QVERIFY(ui->tapName(QStringLiteral("Ingresar")));
         QVERIFY(ui->waitForName(QStringLiteral("En mantenimiento")));
         QVERIFY(ui->findByName(QStringLiteral("Estamos actualizando la plataforma. Volvemos a las 18:00.")));
