@@ -17,6 +17,16 @@ KaveloServerProcess::KaveloServerProcess(const QStringList &extraArgs)
         m_error = QStringLiteral("KAVELO_SERVER_BIN is not set");
         return;
     }
+    start(program, extraArgs);
+}
+
+KaveloServerProcess::KaveloServerProcess(const QString &program, const QStringList &extraArgs)
+{
+    start(program, extraArgs);
+}
+
+void KaveloServerProcess::start(const QString &program, const QStringList &extraArgs)
+{
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("cannot create a temporary folder");
         return;

@@ -1,7 +1,7 @@
 #pragma once
-// Starts kavelo-server ($KAVELO_SERVER_BIN) on a free port with a fresh demo
-// database and test controls, and stops it when destroyed. Tests talk to it
-// over real HTTP at baseUrl().
+// Starts kavelo-server on a free port with a fresh demo database and test
+// controls, and stops it when destroyed. Clients talk to it over real HTTP at
+// baseUrl(). Tests and the gallery share it; it has no Qt Test dependency.
 #include <QByteArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -17,9 +17,11 @@ public:
     // Password of every demo account (the server's default).
     static QString demoPassword() { return QStringLiteral("kavelo-demo"); }
 
-    // Starts the server and waits for its port (up to 20 s). extraArgs are
-    // appended to the command line.
+    // Starts $KAVELO_SERVER_BIN and waits for its port (up to 20 s). extraArgs
+    // are appended to the command line.
     explicit KaveloServerProcess(const QStringList &extraArgs = {});
+    // The same with an explicit server program.
+    KaveloServerProcess(const QString &program, const QStringList &extraArgs);
     ~KaveloServerProcess();
     KaveloServerProcess(const KaveloServerProcess &) = delete;
     KaveloServerProcess &operator=(const KaveloServerProcess &) = delete;
@@ -55,6 +57,8 @@ public:
                     QByteArray *reply = nullptr) const;
 
 private:
+    void start(const QString &program, const QStringList &extraArgs);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;

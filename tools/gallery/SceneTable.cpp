@@ -1,0 +1,16 @@
+#include "Scene.h"
+#include "scenes/SceneGroups.h"
+
+namespace kavelo::gallery {
+
+// One line per scene group (scenes/*.cpp).
+QList<Scene> allScenes()
+{
+    QList<Scene> scenes;
+    scenes += kitScenes();
+    scenes += signInScenes();
+    scenes += appScenes();
+    return scenes;
+}
+
+} // namespace kavelo::gallery

@@ -1,0 +1,11 @@
+#pragma once
+// The scene groups, one per file in this folder.
+#include "Scene.h"
+
+namespace kavelo::gallery {
+
+QList<Scene> kitScenes();
+QList<Scene> signInScenes();
+QList<Scene> appScenes();
+
+} // namespace kavelo::gallery
