@@ -44,7 +44,7 @@ SignInPage {
     }
     BrutalButton {
         expand: true
-        variant: BrutalButtonVariant.Secondary
+        variant: BrutalButtonVariant.Ghost
         icon: "public"
         text: LocaleNotifier.strings.globalAccess
         enabled: !page.logic.linking
