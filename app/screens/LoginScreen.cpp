@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/ProductSettings.h"
 #include "providers/LocaleNotifier.h"
+#include "screens/BlockStyle.h"
 #include "screens/ErrorText.h"
 #include "session/BlockedCompanyException.h"
 #include "session/SessionController.h"
@@ -113,20 +114,12 @@ QString LoginScreen::buttonText() const
 
 QString LoginScreen::blockIcon() const
 {
-    if (m_blockCode == PaymentCode)
-        return QStringLiteral("credit_card_off");
-    if (m_blockCode == MaintenanceCode)
-        return QStringLiteral("construction");
-    return QStringLiteral("block");
+    return BlockStyle::forCode(m_blockCode).icon;
 }
 
 QColor LoginScreen::blockColor() const
 {
-    if (m_blockCode == PaymentCode)
-        return QColor(0xD3, 0x2F, 0x2F);
-    if (m_blockCode == MaintenanceCode)
-        return QColor(0xF5, 0x7C, 0x00);
-    return QColor(0x75, 0x75, 0x75);
+    return BlockStyle::forCode(m_blockCode).color;
 }
 
 QString LoginScreen::blockTitle() const
