@@ -64,6 +64,8 @@ QUrl ApiClient::urlFor(const QString &path, const QUrlQuery &query) const
     return url;
 }
 
+// The requests are built in named locals: with g++ 12 a braced temporary
+// inside a co_await expression is destroyed twice.
 QCoro::Task<QJsonValue> ApiClient::get(QString path, QUrlQuery query, QObject *context)
 {
     Request request{"GET", path, query, std::nullopt, std::nullopt, context, context != nullptr};

@@ -174,6 +174,9 @@ QCoro::Task<> SessionController::storeSignIn(const QJsonObject &answer, const Ap
     co_await m_storage.saveSession(access, refresh, compactJson(user.toJson()));
 }
 
+// Request bodies are built in named locals and answers decoded by the plain
+// helpers above: g++ 12 miscompiles braced temporaries inside a co_await
+// expression and string-literal locals in coroutine frames.
 QCoro::Task<> SessionController::login(QString email, QString password)
 {
     QJsonObject answer;
