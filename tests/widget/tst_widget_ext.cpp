@@ -369,7 +369,8 @@ private slots:
         QFETCH(QColor, color);
         const QColor parsed = hexColor(text);
         QCOMPARE(parsed.rgba(), color.rgba());
-        QCOMPARE(parsed.spec(), QColor::Rgb);
+        // An RGB colour: equal to its own RGB conversion (QColor compares the model too).
+        QCOMPARE(parsed, parsed.toRgb());
     }
 
     void halfOpaqueRed()
