@@ -15,8 +15,6 @@ public:
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
 
-    bool usingFallback() const { return m_fallbackActive; }
-
 private:
     void fallBack(const QString &reason);
 

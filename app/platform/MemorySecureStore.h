@@ -2,7 +2,6 @@
 #include "platform/SecureStore.h"
 
 #include <QHash>
-#include <stdexcept>
 
 // A secure store kept in process memory. Used by tests, and by the desktop
 // build when no keychain answers (the session then lasts for the process).
@@ -11,8 +10,6 @@ class MemorySecureStore final : public SecureStore
 public:
     QCoro::Task<std::optional<QString>> read(QString key) override
     {
-        if (m_failReads)
-            throw std::runtime_error("secure store unavailable");
         if (!m_values.contains(key))
             co_return std::nullopt;
         co_return m_values.value(key);
@@ -29,9 +26,7 @@ public:
     }
 
     const QHash<QString, QString> &values() const { return m_values; }
-    void setFailReads(bool fail) { m_failReads = fail; }
 
 private:
     QHash<QString, QString> m_values;
-    bool m_failReads = false;
 };

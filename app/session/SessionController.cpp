@@ -376,11 +376,6 @@ QCoro::Task<> SessionController::refreshTenantInfo()
     }
 }
 
-void SessionController::requestRefreshTenantInfo()
-{
-    refreshTenantInfo();
-}
-
 QCoro::Task<> SessionController::markPasswordChanged()
 {
     if (!m_state.user)

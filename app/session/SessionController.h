@@ -50,9 +50,8 @@ public:
     void enableBiometric();
     void disableBiometric();
 
-    // Fire-and-forget forms for views (errors are logged, never thrown).
+    // Fire-and-forget sign-out for views (errors are logged, never thrown).
     Q_INVOKABLE void requestLogout();
-    Q_INVOKABLE void requestRefreshTenantInfo();
 
     // ApiSessionHooks
     std::optional<QString> tenantSubdomain() const override;
