@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
@@ -12,6 +12,7 @@ Drawer {
 
     required property AdminHomeShell shell
 
+    parent: Overlay.overlay
     width: Math.min(parent ? parent.width * 0.84 : 320, 320)
     height: parent ? parent.height : 0
     edge: Qt.LeftEdge
@@ -174,7 +175,7 @@ Drawer {
             Layout.margins: KavMetrics.spaceS
             icon: "logout"
             text: drawer.shell.logoutLabel
-            color: KavColors.error
+            tint: KavColors.error
             onClicked: drawer.shell.logout()
         }
     }

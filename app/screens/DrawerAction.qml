@@ -10,7 +10,7 @@ Rectangle {
     property string icon
     property string text
     property string accessibleName: text
-    property color color: KavTheme.palette.ink
+    property color tint: KavTheme.palette.ink
     property bool outlined: false
 
     signal clicked
@@ -19,7 +19,7 @@ Rectangle {
     implicitHeight: 44
     color: "transparent"
     border.width: action.outlined ? KavMetrics.borderWidth : 0
-    border.color: action.color
+    border.color: action.tint
     opacity: area.pressed ? 0.6 : 1
 
     Accessible.role: Accessible.Button
@@ -40,13 +40,13 @@ Rectangle {
         KavIcon {
             name: action.icon
             size: 20
-            color: action.color
+            color: action.tint
         }
         KavBodyText {
             text: action.text
             size: 14
             weight: Font.Bold
-            color: action.color
+            color: action.tint
             Accessible.ignored: true
         }
     }

@@ -14,8 +14,8 @@ Item {
         color: KavTheme.palette.background
     }
     KavEmptyState {
-        anchors.fill: parent
-        anchors.margins: KavMetrics.pagePadding
+        anchors.centerIn: parent
+        width: parent.width - 2 * KavMetrics.pagePadding
         icon: "🚧"
         title: page.label
         message: "Esta sección estará disponible pronto."

@@ -134,7 +134,7 @@ Rectangle {
                     outlined: true
                     icon: "logout"
                     text: "Cerrar sesión"
-                    color: KavColors.error
+                    tint: KavColors.error
                     onClicked: view.logic.logout()
                 }
             }

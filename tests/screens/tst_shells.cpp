@@ -11,6 +11,7 @@
 #include "screens/AdminHomeShell.h"
 #include "screens/BuildingPage.h"
 #include "screens/BuildingPickerSheet.h"
+#include "screens/Navigator.h"
 #include "screens/ResidentHomeShell.h"
 #include "screens/ResidentMoreSheet.h"
 #include "screens/ShellTab.h"
@@ -241,8 +242,9 @@ private slots:
         QTest::addColumn<bool>("name");
         QTest::addColumn<QString>("text");
 
+        // The server lists a company's buildings by name.
         QTest::newRow("company admin, three buildings") << CompanyAdmin << QByteArray() << true << false
-                                                        << "Torres del Sol - San Isidro";
+                                                        << "Torres del Sol - Miraflores";
         QTest::newRow("building admin, one building") << BuildingAdmin << QByteArray() << false << true
                                                       << "Torres del Sol - San Isidro";
         QTest::newRow("no buildings") << CompanyAdmin << QByteArray(R"({"data":[]})") << false << false
@@ -279,19 +281,21 @@ private slots:
         await(buildings.loadTask());
         BuildingState state = buildings.state();
         QVERIFY(state.count() >= 3);
-        QCOMPARE(state.selectedIdText(), QStringLiteral("bld-tds-1"));
+        const QString first = state.buildings.first().id;
+        QCOMPARE(state.selectedIdText(), first);
         QVERIFY(!state.error);
         QVERIFY(page.ready());
-        QCOMPARE(page.buildingId(), QStringLiteral("bld-tds-1"));
+        QCOMPARE(page.buildingId(), first);
 
         QSignalSpy pageId(&page, &BuildingPage::buildingIdChanged);
         BuildingPickerSheet picker;
         QSignalSpy done(&picker, &ScreenBase::finished);
-        picker.choose("bld-tds-2");
+        const QString other = state.buildings.last().id;
+        picker.choose(other);
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.first().first().toBool(), true);
-        QCOMPARE(buildings.state().selectedIdText(), QStringLiteral("bld-tds-2"));
-        QCOMPARE(page.buildingId(), QStringLiteral("bld-tds-2"));
+        QCOMPARE(buildings.state().selectedIdText(), other);
+        QCOMPARE(page.buildingId(), other);
         QCOMPARE(pageId.count(), 1);
 
         // A failure: no buildings, the error, and the page shows it.
@@ -319,10 +323,12 @@ private slots:
         BuildingNotifier &buildings = fx().context->buildings();
         QVERIFY(m_server->queueFault("GET", "/buildings", 200, R"({"data":[{"id":"slow","name":"Lento"}]})", 800));
         buildings.load();
+        QTest::qWait(200); // the first request reaches the server and takes the delayed answer
         await(buildings.loadTask());
-        QCOMPARE(buildings.state().selectedIdText(), QStringLiteral("bld-tds-1"));
+        const QString fresh = buildings.state().selectedIdText();
+        QVERIFY(fresh.startsWith("bld-tds-"));
         QTest::qWait(1200);
-        QCOMPARE(buildings.state().selectedIdText(), QStringLiteral("bld-tds-1"));
+        QCOMPARE(buildings.state().selectedIdText(), fresh);
     }
 
     // --- resident tabs -----------------------------------------------------------

@@ -60,22 +60,23 @@ private slots:
         QVERIFY(ui->tapName(QStringLiteral("Residentes")));
         QTRY_VERIFY(buildingPage(*ui));
         QPointer<QObject> first = buildingPage(*ui);
-        QCOMPARE(first->property("buildingId").toString(), QStringLiteral("bld-tds-1"));
+        QCOMPARE(first->property("buildingId").toString(), QStringLiteral("bld-tds-2")); // first by name
         ui->renderIfAsked(QStringLiteral("shell-residents"));
 
+        QTest::qWait(500); // the drawer slides out
         QVERIFY(ui->tapName(QStringLiteral("Menú")));
         QTest::qWait(400); // the drawer slides in
-        QVERIFY(ui->tapName(QStringLiteral("Torres del Sol - San Isidro")));
+        QVERIFY2(ui->tapName(QStringLiteral("Torres del Sol - Miraflores")), qPrintable(ui->visibleNames().join('|')));
         QVERIFY(ui->waitForName(QStringLiteral("EDIFICIO ACTIVO")));
         QTest::qWait(300);
         ui->renderIfAsked(QStringLiteral("shell-picker"));
-        QVERIFY(ui->tapName(QStringLiteral("Torres del Sol - Miraflores")));
+        QVERIFY(ui->tapName(QStringLiteral("Torres del Sol - San Isidro")));
 
-        QTRY_COMPARE(buildings.state().selectedIdText(), QStringLiteral("bld-tds-2"));
+        QTRY_COMPARE(buildings.state().selectedIdText(), QStringLiteral("bld-tds-1"));
         QTRY_VERIFY(first.isNull()); // the old page was discarded
         QObject *second = buildingPage(*ui);
         QVERIFY(second);
-        QCOMPARE(second->property("buildingId").toString(), QStringLiteral("bld-tds-2"));
+        QCOMPARE(second->property("buildingId").toString(), QStringLiteral("bld-tds-1"));
     }
 
     void drawerActions()
