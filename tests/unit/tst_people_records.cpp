@@ -12,14 +12,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
-namespace {
-
-QJsonObject obj(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
-
-// A tiny record for the model: a number and a parity.
+// A tiny record for the model.
 struct Row
 {
     Q_GADGET
@@ -28,6 +21,13 @@ public:
     static Row fromJson(const QJsonObject &o) { return {json::req<int>(o, QStringLiteral("n"))}; }
     bool operator==(const Row &) const = default;
 };
+
+namespace {
+
+QJsonObject obj(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
 
 PagedListModel<Row>::Page page(int first, int count, int page, int totalPages)
 {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+class SheetRequest;
+
 // The residents of the selected building: pages of 20 ("Cargar más"), the
 // type chips filtering what is held without a request, pull to refresh, and
 // the creation and bulk-import sheets, after which the list starts again at
@@ -67,7 +69,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> loadTask(int page, bool append);
-    void reloadOnSuccess(class SheetRequest *request);
+    void reloadOnSuccess(SheetRequest *request);
 
     QString m_buildingId;
     PagedListModel<Resident> m_residents;

@@ -49,12 +49,12 @@ Rectangle {
                 trailing: KavIconButton {
                     icon: "upload_file"
                     name: "Carga masiva"
-                    ToolTip.visible: hovered.hovered
+                    ToolTip.visible: hover.hovered
                     ToolTip.text: name
                     onClicked: page.logic.openBulkImport()
 
                     HoverHandler {
-                        id: hovered
+                        id: hover
                     }
                 }
             }

@@ -7,6 +7,7 @@
 #include "session/ApiClient.h"
 
 #include <QDebug>
+#include <QUrlQuery>
 
 AdminUsuariosScreen::AdminUsuariosScreen(QObject *parent)
     : ScreenBase(parent)
@@ -33,8 +34,11 @@ QCoro::Task<> AdminUsuariosScreen::loadTask()
 {
     const int serial = ++m_loadSerial;
     auto alive = beginLoad();
+    // Named arguments: g++ 12 destroys braced temporaries in a co_await twice.
+    const QString path = QStringLiteral("/users");
+    const QUrlQuery query;
     try {
-        const QJsonValue answer = co_await api().get(QStringLiteral("/users"), {}, this);
+        const QJsonValue answer = co_await api().get(path, query, this);
         if (!alive || serial != m_loadSerial)
             co_return;
         m_users = json::decodeList<AppUserRow>(json::array(answer, "users"));
@@ -61,8 +65,10 @@ QCoro::Task<> AdminUsuariosScreen::toggleTask(QString userId)
     m_togglingId = userId;
     Q_EMIT togglingChanged();
     bool ok = false;
+    const QString path = QStringLiteral("/users/%1/toggle").arg(userId);
+    const QJsonValue noBody;
     try {
-        co_await api().patch(QStringLiteral("/users/%1/toggle").arg(userId), {}, this);
+        co_await api().patch(path, noBody, this);
         ok = true;
     } catch (const std::exception &e) {
         if (!alive)

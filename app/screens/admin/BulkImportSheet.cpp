@@ -6,6 +6,7 @@
 #include "session/ApiClient.h"
 
 #include <QDebug>
+#include <QUrlQuery>
 
 BulkImportSheet::BulkImportSheet(QObject *parent)
     : ScreenBase(parent)
@@ -39,15 +40,19 @@ QCoro::Task<> BulkImportSheet::downloadTask()
     clearError();
     Q_EMIT stateChanged();
     const QString path = QStringLiteral("/buildings/%1/bulk-import/template").arg(m_buildingId);
+    // Named arguments: g++ 12 destroys braced temporaries in a co_await twice.
+    const QUrlQuery query;
     try {
-        const QByteArray bytes = co_await api().getBytes(path, {}, this);
+        const QByteArray bytes = co_await api().getBytes(path, query, this);
         if (!alive)
             co_return;
         m_downloading = false;
         Q_EMIT stateChanged();
         // The share sheet belongs to the App: it may outlive this sheet.
         ShareSheet &share = *context().platform().shareSheet;
-        co_await share.shareFile(SharedFile{bytes, TemplateMime, TemplateFileName}, QString(), TemplateSubject);
+        const SharedFile file{bytes, TemplateMime, TemplateFileName};
+        const QString text;
+        co_await share.shareFile(file, text, TemplateSubject);
         co_return;
     } catch (const std::exception &e) {
         if (!alive)
@@ -71,8 +76,9 @@ QCoro::Task<> BulkImportSheet::chooseTask()
     auto alive = guard();
     m_choosing = true;
     std::optional<PickedFile> picked;
+    const QStringList extensions{QStringLiteral("xlsx")};
     try {
-        picked = co_await context().platform().filePicker->pickFile({QStringLiteral("xlsx")});
+        picked = co_await context().platform().filePicker->pickFile(extensions);
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("BulkImportSheet.chooseFile failed: ") + errorText(e);
     }

@@ -20,6 +20,7 @@ KavSheetFrame {
     closable: false
 
     Flickable {
+        id: flick
         implicitHeight: form.implicitHeight
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -27,7 +28,7 @@ KavSheetFrame {
 
         ColumnLayout {
             id: form
-            width: parent.width
+            width: flick.width
             spacing: KavMetrics.spaceL
 
             ColumnLayout {

@@ -107,7 +107,8 @@ QCoro::Task<> CreateResidentSheet::submitTask(QJsonObject body, QString email)
     clearError();
     const QString path = QStringLiteral("/buildings/%1/residents").arg(m_buildingId);
     try {
-        const QJsonValue answer = co_await api().post(path, QJsonValue(body), this);
+        const QJsonValue request(body);
+        const QJsonValue answer = co_await api().post(path, request, this);
         if (!alive)
             co_return;
         // The resident exists once the backend said so; a new account comes

@@ -19,6 +19,7 @@ KavSheetFrame {
     bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 
     Flickable {
+        id: flick
         implicitHeight: form.implicitHeight
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -26,7 +27,7 @@ KavSheetFrame {
 
         ColumnLayout {
             id: form
-            width: parent.width
+            width: flick.width
             spacing: KavMetrics.spaceL
 
             RowLayout {

@@ -60,8 +60,10 @@ QCoro::Task<> CreateUserSheet::submitTask(QJsonObject body)
     auto alive = guard();
     setSending(true);
     clearError();
+    const QString path = QStringLiteral("/users");
+    const QJsonValue request(body);
     try {
-        co_await api().post(QStringLiteral("/users"), QJsonValue(body), this);
+        co_await api().post(path, request, this);
         if (!alive)
             co_return;
         setSending(false);

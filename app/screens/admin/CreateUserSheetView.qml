@@ -18,6 +18,7 @@ KavSheetFrame {
     bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 
     Flickable {
+        id: flick
         implicitHeight: form.implicitHeight
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -25,7 +26,7 @@ KavSheetFrame {
 
         ColumnLayout {
             id: form
-            width: parent.width
+            width: flick.width
             spacing: KavMetrics.spaceL
 
             RowLayout {

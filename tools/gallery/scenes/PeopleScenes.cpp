@@ -47,10 +47,10 @@ QCoro::Task<> residentsFail(SceneEnv *env)
     env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/*/residents"), 500);
 }
 
-QCoro::Task<> tenantsOfSurco(SceneEnv *env)
+QCoro::Task<> familyOnly(SceneEnv *env)
 {
-    // "Inquilino" where only owners would show: the empty state.
-    setScreenProperty(env, "filterIndex", 2);
+    // "Familiar" where only an owner and a tenant live: the empty state.
+    setScreenProperty(env, "filterIndex", 3);
     co_return;
 }
 
@@ -139,7 +139,7 @@ QList<Scene> peopleScenes()
     QList<Scene> scenes;
     scenes << scene("AdminResidentesScreen", "", building("bld-tds-1"), signInAdmin)
            << scene("AdminResidentesScreen", "empty", building("bld-tds-3"), signInAdmin)
-           << scene("AdminResidentesScreen", "filtered-empty", building("bld-tds-2"), signInAdmin, tenantsOfSurco)
+           << scene("AdminResidentesScreen", "filtered-empty", building("bld-tds-2"), signInAdmin, familyOnly)
            << scene("AdminResidentesScreen", "error", building("bld-tds-1"), residentsFail)
            << scene("CreateResidentSheet", "", building("bld-tds-2"), signInAdmin, residentFilled)
            << scene("CreateResidentSheet", "invalid", building("bld-tds-2"), signInAdmin, residentBadPhone)
