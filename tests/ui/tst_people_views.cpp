@@ -15,6 +15,7 @@
 #include "screens/admin/CreateUserSheet.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 using namespace kavelo::test;
@@ -73,13 +74,14 @@ private slots:
         QVERIFY(ui->loadView(QStringLiteral("AdminResidentesScreenView"), {{"buildingId", "bld-tds-1"}}));
         auto *screen = logicOf<AdminResidentesScreen>(*ui);
         QVERIFY(screen);
-        QVERIFY(ui->waitForName(QStringLiteral("Luis García")));
+        QVERIFY(ui->waitForName(QStringLiteral("Luis García Torres")));
         QVERIFY(ui->findByName(QStringLiteral("Residentes")));
         showBothThemes(*ui, QStringLiteral("AdminResidentesScreen"));
 
         QVERIFY(ui->tapName(QStringLiteral("Inquilino")));
         QCOMPARE(screen->filterIndex(), 2);
-        QTRY_VERIFY(!ui->findByName(QStringLiteral("Luis García")));
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("Luis García Torres")));
+        QVERIFY(ui->findByName(QStringLiteral("Pedro Salas Núñez")));
 
         QSignalSpy sheets(&ui->app().context->navigator(), &Navigator::sheetRequested);
         QVERIFY(ui->tapName(QStringLiteral("Carga masiva")));
@@ -156,7 +158,8 @@ private slots:
         QVERIFY(sheet);
         QVERIFY(ui->tapName(QStringLiteral("Proveedor externo")));
         QCOMPARE(sheet->roleIndex(), 3);
-        QVERIFY(ui->typeIntoName(QStringLiteral("Contraseña temporal"), QStringLiteral("1234567")));
+        // Password fields are found by object name: they hide their label.
+        QVERIFY(ui->typeInto(ui->findByObjectName(QStringLiteral("passwordField")), QStringLiteral("1234567")));
         QCOMPARE(sheet->password(), QStringLiteral("1234567"));
         QVERIFY(ui->tapName(QStringLiteral("Crear usuario")));
         QVERIFY(ui->waitForName(CreateUserSheet::MissingFieldsError));

@@ -103,7 +103,7 @@ KavSheetFrame {
             ImportResultBox {
                 Layout.fillWidth: true
                 visible: sheet.logic.rejected
-                fill: KavColors.dangerFill
+                fill: KavColors.errorFill
                 ink: KavColors.error
                 heading: "No se guardó nada — corrige estos errores y vuelve a subir el archivo:"
                 lines: sheet.logic.result.errorLines

@@ -23,7 +23,7 @@ class CreateResidentSheet : public PersonSheet
     Q_PROPERTY(QStringList unitNumbers READ unitNumbers NOTIFY unitsChanged)
     // The chosen unit, -1 for none.
     Q_PROPERTY(int unitIndex READ unitIndex WRITE setUnitIndex NOTIFY formChanged)
-    Q_PROPERTY(bool unitsLoading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool unitsLoading READ unitsLoading NOTIFY loadingChanged)
 
 public:
     static inline const QString UnitsError = QStringLiteral("No se pudieron cargar las unidades");
@@ -41,6 +41,8 @@ public:
     QStringList unitNumbers() const;
     const QList<UnitRef> &units() const { return m_units; }
     int unitIndex() const { return m_unitIndex; }
+    // "Cargando unidades..." shows meanwhile.
+    bool unitsLoading() const { return loading(); }
     void setUnitIndex(int index);
 
     // The building's units (at most 200); the first one is chosen.

@@ -16,7 +16,7 @@ KavSheetFrame {
     implicitWidth: 390
     title: "Agregar residente"
     // Lifted above the on-screen keyboard.
-    bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    bottomPadding: Qt.inputMethod.keyboardRectangle.height
 
     Flickable {
         id: flick

@@ -15,7 +15,7 @@ KavSheetFrame {
     implicitWidth: 390
     title: "Nuevo usuario"
     // Lifted above the on-screen keyboard.
-    bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    bottomPadding: Qt.inputMethod.keyboardRectangle.height
 
     Flickable {
         id: flick
@@ -120,6 +120,7 @@ KavSheetFrame {
                 required: true
 
                 KavTextField {
+                    objectName: "passwordField"
                     text: sheet.logic.password
                     onTextChanged: sheet.logic.password = text
                     hidden: true

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import MobileUi
 
@@ -66,6 +65,10 @@ KavSheetFrame {
             expand: true
             text: "Cerrar"
             onClicked: dialog.closeRequested()
+        }
+        // Keeps the content at the top when the frame is taller than it.
+        Item {
+            Layout.fillHeight: true
         }
     }
 }

@@ -332,11 +332,7 @@ private slots:
         const QString password = dialog->properties().value(QStringLiteral("password")).toString();
         QVERIFY(!password.isEmpty());
 
-        // The password is the account's, and the resident was saved as typed.
-        AppFixture resident(server().baseUrl());
-        resident.start();
-        QVERIFY(resident.signIn(QStringLiteral("rosa.huaman@correo.pe"), password));
-
+        // The resident was saved as typed...
         AdminResidentesScreen list;
         list.setBuildingId(Miraflores);
         list.load();
@@ -349,6 +345,12 @@ private slots:
         QCOMPARE(it->phone, QStringLiteral("+51912345678"));
         QCOMPARE(it->type, QStringLiteral("TENANT"));
         QCOMPARE(it->unitText(), QStringLiteral("202"));
+
+        // ...and the password is the new account's. (Last: the newest
+        // context is the one screens use.)
+        AppFixture resident(server().baseUrl());
+        resident.start();
+        QVERIFY(resident.signIn(QStringLiteral("rosa.huaman@correo.pe"), password));
     }
 
     void createResident_existingAccountClosesWithoutDialog_failureKeepsEntries()
@@ -438,11 +440,6 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), true);
 
-        AppFixture provider(server().baseUrl());
-        provider.start();
-        QVERIFY(provider.signIn(QStringLiteral("gas.lima@proveedor.pe"), QStringLiteral("        ")));
-        QCOMPARE(provider.state().user->role, QStringLiteral("PROVIDER"));
-
         // The address is now in use.
         CreateUserSheet again;
         again.setName(QStringLiteral("Otro"));
@@ -456,6 +453,13 @@ private slots:
         QVERIFY(!again.sending());
         QCOMPARE(refused.count(), 0);
         QCOMPARE(again.password(), QStringLiteral("una-clave-larga"));
+
+        // The account signs in with the eight spaces. (Last: the newest
+        // context is the one screens use.)
+        AppFixture provider(server().baseUrl());
+        provider.start();
+        QVERIFY(provider.signIn(QStringLiteral("gas.lima@proveedor.pe"), QStringLiteral("        ")));
+        QCOMPARE(provider.state().user->role, QStringLiteral("PROVIDER"));
     }
 
     // ---- AdminUsuariosScreen ----

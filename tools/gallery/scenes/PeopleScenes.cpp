@@ -54,11 +54,11 @@ QCoro::Task<> familyOnly(SceneEnv *env)
     co_return;
 }
 
-void fillPerson(SceneEnv *env, const QString &phone)
+void fillPerson(SceneEnv *env, const QString &phone, const QString &email = QStringLiteral("rosa.huaman@correo.pe"))
 {
     setScreenProperty(env, "name", QStringLiteral("Rosa"));
     setScreenProperty(env, "lastName", QStringLiteral("Huamán Torres"));
-    setScreenProperty(env, "email", QStringLiteral("rosa.huaman@correo.pe"));
+    setScreenProperty(env, "email", email);
     setScreenProperty(env, "phone", phone);
 }
 
@@ -80,8 +80,7 @@ QCoro::Task<> residentBadPhone(SceneEnv *env)
 
 QCoro::Task<> userFilled(SceneEnv *env)
 {
-    fillPerson(env, QStringLiteral("912345678"));
-    setScreenProperty(env, "email", QStringLiteral("rosa.huaman@empresa.pe"));
+    fillPerson(env, QStringLiteral("912345678"), QStringLiteral("rosa.huaman@empresa.pe"));
     setScreenProperty(env, "roleIndex", 1);
     setScreenProperty(env, "password", QStringLiteral("temporal-2026"));
     co_return;
