@@ -6,6 +6,7 @@
 #include "SceneSteps.h"
 #include "SheetFiles.h"
 #include "core/AppContext.h"
+#include "session/SessionController.h"
 #include "platform/MemoryFilePicker.h"
 #include "scenes/SceneGroups.h"
 
@@ -39,6 +40,15 @@ QVariantMap building(const char *id)
 QCoro::Task<> signInAdmin(SceneEnv *env)
 {
     co_await signIn(env, QStringLiteral("empresa@torres-del-sol.pe"));
+}
+
+// The administrator of several companies, in Residencial Mirador: the saved
+// import lands there, away from the Torres del Sol buildings other scenes show.
+QCoro::Task<> signInMirador(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("multi@kavelo.pe"));
+    const QString mirador = QStringLiteral("cmp-mir");
+    co_await env->context->session().selectTenant(mirador);
 }
 
 QCoro::Task<> residentsFail(SceneEnv *env)
@@ -124,10 +134,10 @@ QCoro::Task<> importRefused(SceneEnv *env)
 
 QCoro::Task<> importAccepted(SceneEnv *env)
 {
-    importRows(env, QStringLiteral("residentes-surco.xlsx"),
-               {row("#1", "101", "Rosa", "Huamán", "rosa.huaman@correo.pe", "912345678", "Propietario"),
-                row("#1", "102"),
-                row("#2", "201", "Jorge", "Salas", "jorge.salas@correo.pe", "923456789", "Inquilino")});
+    importRows(env, QStringLiteral("residentes-mirador.xlsx"),
+               {row("#8", "801", "Rosa", "Huamán", "rosa.huaman@correo.pe", "912345678", "Propietario"),
+                row("#8", "802"),
+                row("#9", "901", "Jorge", "Salas", "jorge.salas@correo.pe", "923456789", "Inquilino")});
     co_return;
 }
 
@@ -147,8 +157,8 @@ QList<Scene> peopleScenes()
            << scene("BulkImportSheet", "", building("bld-tds-3"), signInAdmin)
            << scene("BulkImportSheet", "rejected", building("bld-tds-3"), signInAdmin, importRefused);
 
-    // Last: it saves units and residents in the gallery's server.
-    scenes << scene("BulkImportSheet", "accepted", building("bld-tds-3"), signInAdmin, importAccepted);
+    // It saves units and residents in the gallery's server: in another company.
+    scenes << scene("BulkImportSheet", "accepted", building("bld-mir-1"), signInMirador, importAccepted);
 
     Scene credentials;
     credentials.name = QStringLiteral("ResidentCredentialsDialog");
