@@ -8,5 +8,6 @@ QList<Scene> kitScenes();
 QList<Scene> signInScenes();
 QList<Scene> appScenes();
 QList<Scene> shellScenes();
+QList<Scene> peopleScenes();
 
 } // namespace kavelo::gallery
