@@ -1,7 +1,5 @@
 #include "screens/admin/AddFloorSheet.h"
 
-#include "screens/admin/AdminUnidadesScreen.h"
-
 AddFloorSheet::AddFloorSheet(QObject *parent)
     : ScreenBase(parent)
 {

@@ -1,13 +1,12 @@
 #pragma once
 #include "models/Tower.h"
+#include "screens/admin/AdminUnidadesScreen.h"
 #include "screens/ScreenBase.h"
 
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-
-class AdminUnidadesScreen;
 
 // "Nuevo piso": the floor number as typed and, when the building has
 // towers, an optional tower. It checks nothing: "Crear piso" hands the

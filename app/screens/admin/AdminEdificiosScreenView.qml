@@ -71,7 +71,7 @@ Item {
             required property building modelData
             x: KavMetrics.pagePadding
             width: list.width - 2 * KavMetrics.pagePadding
-            building: modelData
+            entry: modelData
             onClicked: page.logic.open(modelData.id)
         }
 

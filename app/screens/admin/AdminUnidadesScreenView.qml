@@ -142,7 +142,7 @@ Item {
             required property unit modelData
             x: KavMetrics.pagePadding
             width: list.width - 2 * KavMetrics.pagePadding
-            unit: modelData
+            entry: modelData
             onDeleteClicked: page.logic.deleteUnit(modelData.id)
         }
 

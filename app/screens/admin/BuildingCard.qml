@@ -8,10 +8,10 @@ import Kavelo
 BrutalCard {
     id: card
 
-    required property building building
+    required property building entry
 
     clickable: true
-    Accessible.name: building.name
+    Accessible.name: entry.name
 
     ColumnLayout {
         spacing: KavMetrics.spaceXs
@@ -22,7 +22,7 @@ BrutalCard {
 
             KavDisplayText {
                 Layout.fillWidth: true
-                text: card.building.name
+                text: card.entry.name
                 size: 17
                 weight: Font.ExtraBold
                 color: card.contentColor
@@ -37,8 +37,8 @@ BrutalCard {
         }
         KavBodyText {
             Layout.fillWidth: true
-            visible: card.building.subtitle !== ""
-            text: card.building.subtitle
+            visible: card.entry.subtitle !== ""
+            text: card.entry.subtitle
             size: 12
             color: card.contentColor
             opacity: 0.6
@@ -51,18 +51,18 @@ BrutalCard {
 
             BuildingCounter {
                 icon: "meeting_room"
-                text: card.building.units + " unidades"
+                text: card.entry.units + " unidades"
                 color: card.contentColor
             }
             BuildingCounter {
-                visible: card.building.towers > 0
+                visible: card.entry.towers > 0
                 icon: "apartment"
-                text: card.building.towers + " torres"
+                text: card.entry.towers + " torres"
                 color: card.contentColor
             }
             BuildingCounter {
                 icon: "layers"
-                text: card.building.floors + " pisos"
+                text: card.entry.floors + " pisos"
                 color: card.contentColor
             }
         }

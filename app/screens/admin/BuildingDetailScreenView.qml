@@ -48,7 +48,8 @@ Rectangle {
                 }
             }
             Loader {
-                active: page.logic.currentTab === 1 || item !== null
+                id: unitsTab
+                active: page.logic.currentTab === 1 || unitsTab.item !== null
                 sourceComponent: AdminUnidadesScreenView {
                     buildingId: page.buildingId
                 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 

@@ -8,7 +8,7 @@ import Kavelo
 BrutalCard {
     id: card
 
-    required property unit unit
+    required property unit entry
 
     signal deleteClicked
 
@@ -20,29 +20,29 @@ BrutalCard {
             spacing: KavMetrics.spaceS
 
             KavDisplayText {
-                text: card.unit.title
+                text: card.entry.title
                 size: 16
                 weight: Font.ExtraBold
                 color: card.contentColor
                 Accessible.name: text
             }
             StatusBadge {
-                text: card.unit.statusLabel
-                variant: card.unit.statusVariant
+                text: card.entry.statusLabel
+                variant: card.entry.statusVariant
             }
             Item {
                 Layout.fillWidth: true
             }
             KavIconButton {
                 icon: "delete_outline"
-                name: "Eliminar " + card.unit.title
+                name: "Eliminar " + card.entry.title
                 color: card.contentColor
                 onClicked: card.deleteClicked()
             }
         }
         KavBodyText {
             Layout.fillWidth: true
-            text: card.unit.subtitle
+            text: card.entry.subtitle
             size: 12
             color: card.contentColor
             opacity: 0.6

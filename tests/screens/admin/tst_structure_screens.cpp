@@ -5,6 +5,7 @@
 #include "KaveloServerProcess.h"
 #include "testmain.h"
 
+#include "models/ChipOption.h"
 #include "screens/Navigator.h"
 #include "screens/SheetRequest.h"
 #include "screens/admin/AddFloorSheet.h"
@@ -122,10 +123,12 @@ private slots:
         QVERIFY(screen.error().isEmpty());
         QVERIFY(screen.buildings().size() >= 3);
         QCOMPARE(screen.subtitle(), QStringLiteral("%1 edificios registrados").arg(screen.buildings().size()));
-        const Building first = screen.buildings().first();
-        QCOMPARE(first.id, SanIsidro);
-        QCOMPARE(first.subtitle(), QStringLiteral("Av. Javier Prado Este 1450 · San Isidro"));
-        QCOMPARE(first.towers, 2);
+        const auto it = std::find_if(screen.buildings().cbegin(), screen.buildings().cend(),
+                                     [](const Building &b) { return b.id == SanIsidro; });
+        QVERIFY(it != screen.buildings().cend());
+        QCOMPARE(it->subtitle(), QStringLiteral("Av. Javier Prado Este 1450 · San Isidro"));
+        QCOMPARE(it->towers, 2);
+        QCOMPARE(it->units, 18);
         QVERIFY(!screen.empty());
     }
 

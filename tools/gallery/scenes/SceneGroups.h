@@ -7,5 +7,6 @@ namespace kavelo::gallery {
 QList<Scene> kitScenes();
 QList<Scene> signInScenes();
 QList<Scene> appScenes();
+QList<Scene> structureScenes();
 
 } // namespace kavelo::gallery
