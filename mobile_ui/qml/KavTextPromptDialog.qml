@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import MobileUi
 
@@ -8,7 +8,7 @@ import MobileUi
 // `cancelText` and `confirmText`. The confirm button closes it with
 // accepted(text); the cancel button, Escape or a tap outside close it with
 // rejected(). Open it with open() or by setting `visible`.
-Popup {
+T.Popup {
     id: root
 
     property string title
@@ -22,13 +22,13 @@ Popup {
 
     property bool confirmed: false
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * KavMetrics.spaceXl : 340, 360)
     modal: true
     focus: true
     padding: KavMetrics.spaceXl
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
     background: KavBox {
         fill: KavTheme.theme.dialogBackground

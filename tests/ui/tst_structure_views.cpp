@@ -168,7 +168,7 @@ private slots:
         QVERIFY(ui);
         QVERIFY(ui->loadView(QStringLiteral("AdminUnidadesScreenView"), {{"buildingId", "bld-tds-3"}}));
         QVERIFY(ui->waitForName(QStringLiteral("Sin pisos todavía"), 8000));
-        QVERIFY(ui->findByName(QStringLiteral("Sin unidades")));
+        QVERIFY(ui->findByName(QStringLiteral("Sin unidades. Toca \"+\" para crear la primera unidad.")));
         showBothThemes(*ui, QStringLiteral("AdminUnidadesScreen-empty"));
         QSignalSpy messages(&ui->app().context->navigator(), &Navigator::messageRequested);
         QVERIFY(ui->tapName(QStringLiteral("Nueva unidad")));

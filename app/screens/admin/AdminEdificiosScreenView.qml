@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
@@ -7,6 +5,8 @@ import Kavelo
 
 // The company's buildings, in the admin shell's body: header, cards with
 // their counters, pull to refresh and the floating "+".
+// (Not a bound-components file: in Qt 6.4 a ListView creates its header and
+// footer in a context of its own, which bound components refuse.)
 Item {
     id: page
 

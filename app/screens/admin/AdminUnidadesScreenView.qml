@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
@@ -8,6 +6,8 @@ import Kavelo
 // The "UNIDADES" tab of a building: towers and floors as chips (with their
 // delete marks and "Agregar"), the tower filter, one card per unit, pull to
 // refresh and the floating button for a new unit.
+// (Not a bound-components file: in Qt 6.4 a ListView creates its header and
+// footer in a context of its own, which bound components refuse.)
 Item {
     id: page
 
@@ -37,105 +37,10 @@ Item {
         spacing: KavMetrics.spaceM
         onRefresh: page.logic.load()
 
-        header: ColumnLayout {
+        header: UnitsTabHeader {
             x: KavMetrics.pagePadding
             width: list.width - 2 * KavMetrics.pagePadding
-            spacing: KavMetrics.spaceM
-
-            KavPageHeader {
-                Layout.fillWidth: true
-                Layout.topMargin: KavMetrics.pagePadding
-                title: "Unidades"
-                subtitle: "Torres, pisos y departamentos"
-            }
-            KavErrorAlert {
-                Layout.fillWidth: true
-                visible: page.logic.hasError
-                message: page.logic.error
-                retryable: true
-                onRetry: page.logic.load()
-            }
-
-            SectionCaption {
-                Layout.fillWidth: true
-                text: "TORRES"
-                actionName: "Agregar torre"
-                onAction: page.logic.addTower()
-            }
-            Flow {
-                Layout.fillWidth: true
-                spacing: KavMetrics.spaceS
-
-                KavChip {
-                    text: "Todas"
-                    selected: page.logic.allTowers
-                    onClicked: page.logic.clearFilter()
-                }
-                Repeater {
-                    model: page.logic.towerChips
-
-                    delegate: KavChip {
-                        required property chipOption modelData
-                        text: modelData.label
-                        selected: modelData.selected
-                        removable: true
-                        onClicked: page.logic.selectTower(modelData.value)
-                        onRemoveClicked: page.logic.deleteTower(modelData.value)
-                    }
-                }
-            }
-            KavBodyText {
-                visible: !page.logic.hasTowers
-                text: "Sin torres — opcional"
-                size: 13
-                opacity: 0.6
-                Accessible.name: text
-            }
-
-            SectionCaption {
-                Layout.fillWidth: true
-                text: "PISOS"
-                actionName: "Agregar piso"
-                onAction: page.logic.addFloor()
-            }
-            Flow {
-                Layout.fillWidth: true
-                visible: page.logic.hasFloors
-                spacing: KavMetrics.spaceS
-
-                Repeater {
-                    model: page.logic.floorChips
-
-                    delegate: KavChip {
-                        required property chipOption modelData
-                        text: modelData.label
-                        removable: true
-                        onRemoveClicked: page.logic.deleteFloor(modelData.value)
-                    }
-                }
-            }
-            KavBodyText {
-                visible: !page.logic.hasFloors
-                text: "Sin pisos todavía"
-                size: 13
-                opacity: 0.6
-                Accessible.name: text
-            }
-
-            SectionCaption {
-                Layout.fillWidth: true
-                text: "UNIDADES"
-            }
-            KavEmptyState {
-                Layout.fillWidth: true
-                visible: page.logic.unitsEmpty
-                icon: "🏠"
-                title: "Sin unidades"
-                message: "Toca \"+\" para crear la primera unidad."
-            }
-            Item {
-                implicitHeight: 0
-            }
+            logic: page.logic
         }
 
         delegate: UnitCard {

@@ -1,13 +1,11 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
 
 // One building's page: the top bar with its name, the tabs "DASHBOARD" and
-// "UNIDADES", and the tab's content. Each tab's content is created when it
-// is first shown.
+// "UNIDADES", and the tab's content. Both tabs load when the page opens, so
+// switching shows them at once.
 Rectangle {
     id: page
 
@@ -41,18 +39,11 @@ Rectangle {
             Layout.fillHeight: true
             currentIndex: page.logic.currentTab
 
-            Loader {
-                active: true
-                sourceComponent: BuildingDashboardView {
-                    buildingId: page.buildingId
-                }
+            BuildingDashboardView {
+                buildingId: page.buildingId
             }
-            Loader {
-                id: unitsTab
-                active: page.logic.currentTab === 1 || unitsTab.item !== null
-                sourceComponent: AdminUnidadesScreenView {
-                    buildingId: page.buildingId
-                }
+            AdminUnidadesScreenView {
+                buildingId: page.buildingId
             }
         }
     }
