@@ -52,5 +52,9 @@ KavSheetFrame {
             text: "Crear piso"
             onClicked: view.logic.submit()
         }
+        // Any spare height (a tall window) goes below the button.
+        Item {
+            Layout.fillHeight: true
+        }
     }
 }
