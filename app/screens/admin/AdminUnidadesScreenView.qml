@@ -58,6 +58,15 @@ Item {
         }
     }
 
+    // The header grows when the data arrives; a ListView keeps its first
+    // row in place then, which would push the header out of sight.
+    Connections {
+        target: list.headerItem
+        function onHeightChanged() {
+            list.positionViewAtBeginning()
+        }
+    }
+
     KavFab {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
