@@ -9,5 +9,6 @@ QList<Scene> signInScenes();
 QList<Scene> appScenes();
 QList<Scene> shellScenes();
 QList<Scene> peopleScenes();
+QList<Scene> structureScenes();
 
 } // namespace kavelo::gallery
