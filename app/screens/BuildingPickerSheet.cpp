@@ -2,7 +2,7 @@
 
 #include "core/AppContext.h"
 #include "providers/BuildingNotifier.h"
-#include "screens/BuildingChoice.h"
+#include "models/ChipOption.h"
 
 BuildingPickerSheet::BuildingPickerSheet(QObject *parent)
     : ScreenBase(parent)
@@ -15,7 +15,7 @@ QVariantList BuildingPickerSheet::buildings() const
     const BuildingState state = context().buildings().state();
     QVariantList out;
     for (const BuildingOption &b : state.buildings)
-        out << QVariant::fromValue(BuildingChoice{b.id, b.name, b.id == state.selectedIdText()});
+        out << QVariant::fromValue(ChipOption{b.id, b.name, b.id == state.selectedIdText()});
     return out;
 }
 

@@ -9,7 +9,7 @@ class BuildingPickerSheet : public ScreenBase
 {
     Q_OBJECT
     QML_ELEMENT
-    // BuildingChoice gadgets, in the list's order.
+    // ChipOption gadgets (value = building id, label = name), in the list's order.
     Q_PROPERTY(QVariantList buildings READ buildings NOTIFY changed)
 
 public:

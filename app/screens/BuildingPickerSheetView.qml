@@ -49,20 +49,20 @@ Rectangle {
             delegate: Rectangle {
                 id: tile
 
-                required property buildingChoice modelData
+                required property chipOption modelData
                 readonly property bool selected: modelData.selected
 
                 Layout.fillWidth: true
                 implicitHeight: 52
                 color: "transparent"
                 Accessible.role: Accessible.Button
-                Accessible.name: tile.modelData.name
-                Accessible.onPressAction: view.logic.choose(tile.modelData.id)
+                Accessible.name: tile.modelData.label
+                Accessible.onPressAction: view.logic.choose(tile.modelData.value)
 
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: view.logic.choose(tile.modelData.id)
+                    onClicked: view.logic.choose(tile.modelData.value)
                 }
                 RowLayout {
                     anchors.fill: parent
@@ -78,7 +78,7 @@ Rectangle {
                     }
                     KavBodyText {
                         Layout.fillWidth: true
-                        text: tile.modelData.name
+                        text: tile.modelData.label
                         size: 15
                         weight: tile.selected ? Font.ExtraBold : Font.Normal
                         elide: Text.ElideRight

@@ -1,8 +1,12 @@
 #include "screens/ScreenBase.h"
 
 #include "core/AppContext.h"
+#include "screens/ErrorText.h"
 #include "screens/Navigator.h"
+#include "session/ApiClient.h"
 #include "session/SessionController.h"
+
+#include <QDebug>
 
 ScreenBase::ScreenBase(QObject *parent)
     : QObject(parent)
@@ -54,4 +58,24 @@ SessionController &ScreenBase::session() const
 ApiClient &ScreenBase::api() const
 {
     return context().session().apiClient();
+}
+
+QCoro::Task<> ScreenBase::postAndFinish(QString path, QJsonValue body, QString failure)
+{
+    auto alive = beginLoad();
+    try {
+        co_await api().post(path, body, this);
+        if (!alive)
+            co_return;
+        endLoad();
+        Q_EMIT finished(true);
+        co_return;
+    } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
+        qDebug().noquote() << QLatin1String(metaObject()->className()) + QStringLiteral(": POST ") + path
+                                  + QStringLiteral(" failed: ") + errorText(e);
+        setError(failure);
+    }
+    endLoad();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QCoroTask>
+#include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -53,6 +55,11 @@ protected:
     void setLoading(bool loading);
     void setError(const QString &error);
     void clearError() { setError(QString()); }
+
+    // A sheet's form submission: POST `body` to `path` with the loading flag
+    // on; success closes the sheet with a success result, a failure shows
+    // `failure` and keeps the entries.
+    QCoro::Task<> postAndFinish(QString path, QJsonValue body, QString failure);
 
     AppContext &context() const;
     SessionController &session() const;

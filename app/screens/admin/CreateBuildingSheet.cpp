@@ -34,24 +34,6 @@ void CreateBuildingSheet::submit()
         setError(MissingFieldsError);
         return;
     }
-    submitTask(body(m_name, m_address, m_district, m_city, m_totalFloors));
+    postAndFinish(QStringLiteral("/buildings"), body(m_name, m_address, m_district, m_city, m_totalFloors), CreateError);
 }
 
-QCoro::Task<> CreateBuildingSheet::submitTask(QJsonObject body)
-{
-    auto alive = beginLoad();
-    try {
-        co_await api().post(QStringLiteral("/buildings"), body, this);
-        if (!alive)
-            co_return;
-        endLoad();
-        Q_EMIT finished(true);
-        co_return;
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("CreateBuildingSheet.submit failed: ") + errorText(e);
-        setError(CreateError);
-    }
-    endLoad();
-}

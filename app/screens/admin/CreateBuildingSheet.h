@@ -37,8 +37,6 @@ Q_SIGNALS:
     void fieldsChanged();
 
 private:
-    QCoro::Task<> submitTask(QJsonObject body);
-
     QString m_name;
     QString m_address;
     QString m_district;

@@ -136,24 +136,6 @@ void CreateUnitSheet::submit()
         setError(CreateError);
         return;
     }
-    submitTask(*request);
+    postAndFinish(QStringLiteral("/buildings/%1/units").arg(m_buildingId), *request, CreateError);
 }
 
-QCoro::Task<> CreateUnitSheet::submitTask(QJsonObject body)
-{
-    auto alive = beginLoad();
-    try {
-        co_await api().post(QStringLiteral("/buildings/%1/units").arg(m_buildingId), body, this);
-        if (!alive)
-            co_return;
-        endLoad();
-        Q_EMIT finished(true);
-        co_return;
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("CreateUnitSheet.submit failed: ") + errorText(e);
-        setError(CreateError);
-    }
-    endLoad();
-}

@@ -67,8 +67,6 @@ Q_SIGNALS:
     void choicesChanged();
 
 private:
-    QCoro::Task<> submitTask(QJsonObject body);
-
     QString m_buildingId;
     QList<Floor> m_floors;
     int m_floorIndex = -1;
