@@ -7,5 +7,6 @@ namespace kavelo::gallery {
 QList<Scene> kitScenes();
 QList<Scene> signInScenes();
 QList<Scene> appScenes();
+QList<Scene> dashboardScenes();
 
 } // namespace kavelo::gallery
