@@ -11,6 +11,8 @@
 #include "screens/resident/ResidentHomeScreen.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QQuickWindow>
 
 using namespace kavelo::test;
 
@@ -89,8 +91,7 @@ private slots:
         QVERIFY(ui);
         QVERIFY(m_server->queueFault("GET", QStringLiteral("/buildings"), 200, R"({"data":[]})"));
         QVERIFY(ui->loadView(QStringLiteral("AdminDashboardScreenView")));
-        QVERIFY(ui->waitForName(QStringLiteral("Sin edificios"), 8000));
-        QVERIFY(ui->findByName(QStringLiteral("Aún no tienes edificios registrados")));
+        QVERIFY(ui->waitForName(QStringLiteral("Sin edificios. Aún no tienes edificios registrados"), 8000));
         showBothThemes(*ui, QStringLiteral("AdminDashboardScreen-empty"));
     }
 

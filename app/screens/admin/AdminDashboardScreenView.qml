@@ -27,35 +27,37 @@ KavScreenScaffold {
         subtitle: "Edificios de tu empresa"
     }
 
+    // One page-long row: the company card, then the building cards (a
+    // company has a handful of buildings).
     KavRefreshListView {
         id: list
         objectName: "dashboardList"
-        model: page.screen.buildings
-        spacing: 14
-        topMargin: 4
-        bottomMargin: 16 + KavMetrics.shadowOffset
-        leftMargin: 16
-        rightMargin: 16 + KavMetrics.shadowOffset
+        model: 1
         refreshing: page.screen.loading
         onRefresh: page.screen.load()
 
-        header: Item {
-            width: list.width - list.leftMargin - list.rightMargin
-            height: companyCard.visible ? companyCard.implicitHeight + list.spacing : 0
+        delegate: Column {
+            x: 16
+            width: list.width - 32 - KavMetrics.shadowOffset
+            topPadding: 4
+            bottomPadding: 16 + KavMetrics.shadowOffset
+            spacing: 14
 
             CompanyFiguresCard {
-                id: companyCard
                 width: parent.width
                 visible: page.screen.showCompanyCard
                 caption: page.screen.companyCaption
                 figures: page.screen.companyFigures
             }
-        }
+            Repeater {
+                model: page.screen.buildings
 
-        delegate: BuildingFiguresCard {
-            required property dashboardBuildingCard modelData
-            width: list.width - list.leftMargin - list.rightMargin
-            card: modelData
+                delegate: BuildingFiguresCard {
+                    required property dashboardBuildingCard modelData
+                    width: parent ? parent.width : 0
+                    card: modelData
+                }
+            }
         }
     }
 }
