@@ -112,10 +112,14 @@ KavScreenScaffold {
                 Repeater {
                     model: page.screen.tiles
 
+                    // Two equal columns; the tiles of a row share its height.
                     delegate: SummaryTileCard {
                         required property summaryTile modelData
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: (grid.width - grid.columnSpacing) / 2
+                        readonly property real columnWidth: (body.width - grid.columnSpacing) / 2
+                        Layout.preferredWidth: columnWidth
+                        Layout.minimumWidth: columnWidth
+                        Layout.maximumWidth: columnWidth
+                        Layout.fillHeight: true
                         tile: modelData
                     }
                 }

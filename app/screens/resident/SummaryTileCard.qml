@@ -18,11 +18,13 @@ BrutalCard {
     ColumnLayout {
         spacing: 8
 
+        // The label may take two lines; the value sits at the bottom.
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
 
             KavIcon {
+                Layout.alignment: Qt.AlignTop
                 name: root.tile.icon
                 size: 16
                 color: root.textColor
@@ -31,9 +33,14 @@ BrutalCard {
                 Layout.fillWidth: true
                 text: root.tile.label
                 color: root.textColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
+        }
+        Item {
+            Layout.fillHeight: true
         }
         KavDisplayText {
             Layout.fillWidth: true
