@@ -6,6 +6,7 @@
 #include "session/SessionController.h"
 #include "core/PushService.h"
 #include "core/WidgetService.h"
+#include "providers/BuildingNotifier.h"
 #include "providers/ConnectivityNotifier.h"
 #include "providers/LocaleNotifier.h"
 #include "providers/ThemeNotifier.h"
@@ -28,6 +29,7 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_network->setTransferTimeout(ApiClient::DefaultTimeoutMs);
     m_session = std::make_unique<SessionController>(*m_network, *m_secureStorage, *m_prefs, *m_platform.localAuth,
                                                     std::move(defaultApiBaseUrl));
+    m_buildings = std::make_unique<BuildingNotifier>(m_session->apiClient());
     m_theme = std::make_unique<ThemeNotifier>(*m_prefs);
     m_locale = std::make_unique<LocaleNotifier>(*m_prefs);
     m_navigator = std::make_unique<Navigator>(nullptr);
@@ -43,6 +45,7 @@ AppContext::~AppContext()
     // the session and the network manager outlive every request.
     m_push.reset();
     m_connectivity.reset();
+    m_buildings.reset();
     m_session.reset();
     m_network.reset();
     m_widgets.reset();

@@ -5,6 +5,7 @@
 #include <memory>
 
 class AppPrefs;
+class BuildingNotifier;
 class ConnectivityNotifier;
 class LocaleNotifier;
 class Navigator;
@@ -32,6 +33,7 @@ public:
     AppPrefs &prefs() { return *m_prefs; }
     SecureStorage &secureStorage() { return *m_secureStorage; }
     SessionController &session() { return *m_session; }
+    BuildingNotifier &buildings() { return *m_buildings; }
     ThemeNotifier &theme() { return *m_theme; }
     LocaleNotifier &locale() { return *m_locale; }
     // Page pushes, sheets and the message bar of the App's window.
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<AppPrefs> m_prefs;
     std::unique_ptr<SecureStorage> m_secureStorage;
     std::unique_ptr<SessionController> m_session;
+    std::unique_ptr<BuildingNotifier> m_buildings;
     std::unique_ptr<ThemeNotifier> m_theme;
     std::unique_ptr<LocaleNotifier> m_locale;
     std::unique_ptr<Navigator> m_navigator;

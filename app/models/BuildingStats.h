@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonObject>
+#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 // The counters of one building (GET /buildings/{id}/dashboard); null or

@@ -3,12 +3,15 @@ import QtQuick.Layouts
 import MobileUi
 
 // The top bar of a pushed or forced page: the back arrow (when the page can
-// be left) and the title, over a 2-px rule.
+// be left) and the title, over a 2-px rule. A shell puts its menu button in
+// the arrow's place (leadingIcon "menu"); the tap still emits back().
 Rectangle {
     id: root
 
     property string title
     property bool canGoBack: true
+    property string leadingIcon: "arrow_back"
+    property string leadingName: "Atrás"
 
     signal back
 
@@ -23,8 +26,8 @@ Rectangle {
 
         KavIconButton {
             visible: root.canGoBack
-            icon: "arrow_back"
-            name: "Atrás"
+            icon: root.leadingIcon
+            name: root.leadingName
             color: KavTheme.theme.appBarForeground
             onClicked: root.back()
         }

@@ -105,7 +105,7 @@ private slots:
         // text field), so it is reached by objectName.
         QVERIFY(ui->typeInto(ui->findByObjectName(QStringLiteral("passwordField")), QStringLiteral("kavelo-demo")));
         QVERIFY(ui->tapName(QStringLiteral("Ingresar")));
-        QVERIFY(ui->waitForName(QStringLiteral("Residente")));
+        QVERIFY(ui->waitForName(QStringLiteral("Más"))); // the resident's tab bar
         QCOMPARE(ui->app().state().status, SessionStatus::Authenticated);
         QVERIFY(!ui->findByName(QStringLiteral("Ingresar")));
         ui->renderIfAsked(QStringLiteral("RoleHome-resident"));

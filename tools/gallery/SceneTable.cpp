@@ -10,6 +10,7 @@ QList<Scene> allScenes()
     scenes += kitScenes();
     scenes += signInScenes();
     scenes += appScenes();
+    scenes += shellScenes();
     scenes += dashboardScenes();
     return scenes;
 }

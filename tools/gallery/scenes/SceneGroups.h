@@ -7,6 +7,7 @@ namespace kavelo::gallery {
 QList<Scene> kitScenes();
 QList<Scene> signInScenes();
 QList<Scene> appScenes();
+QList<Scene> shellScenes();
 QList<Scene> dashboardScenes();
 
 } // namespace kavelo::gallery

@@ -1,0 +1,47 @@
+import QtQuick
+import MobileUi
+import Kavelo
+
+// A page of the selected building: the building list's loading and error
+// states, or the page for the selected building, created anew whenever the
+// selection changes.
+Item {
+    id: frame
+
+    required property url pageUrl
+    property var pageProperties: ({})
+    readonly property BuildingPage logic: BuildingPage {}
+    readonly property alias page: page
+
+    KavLoadingState {
+        anchors.fill: parent
+        visible: frame.logic.loading
+        message: "Cargando..."
+    }
+    KavErrorAlert {
+        x: 24
+        y: 24
+        width: parent.width - 48
+        visible: frame.logic.message !== ""
+        message: frame.logic.message
+    }
+    Loader {
+        id: page
+        objectName: "buildingPageBody"
+        anchors.fill: parent
+        active: frame.logic.ready
+    }
+
+    function recreate() {
+        page.source = ""
+        page.setSource(frame.pageUrl, Object.assign({ buildingId: frame.logic.buildingId }, frame.pageProperties))
+    }
+
+    Connections {
+        target: frame.logic
+        function onBuildingIdChanged() {
+            frame.recreate()
+        }
+    }
+    Component.onCompleted: frame.recreate()
+}
