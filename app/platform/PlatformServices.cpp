@@ -1,6 +1,7 @@
 #include "platform/PlatformServices.h"
 
 #include "platform/DesktopConnectivity.h"
+#include "platform/DesktopFilePicker.h"
 #include "platform/DesktopImagePicker.h"
 #include "platform/DesktopLocalAuth.h"
 #include "platform/DesktopPrinter.h"
@@ -9,6 +10,7 @@
 #include "platform/DesktopWidgetBridge.h"
 #include "platform/KeychainSecureStore.h"
 #include "platform/MemoryConnectivity.h"
+#include "platform/MemoryFilePicker.h"
 #include "platform/MemoryImagePicker.h"
 #include "platform/MemoryLocalAuth.h"
 #include "platform/MemoryPrinter.h"
@@ -29,6 +31,7 @@ PlatformServices PlatformServices::desktop()
     p.pushMessaging = std::make_unique<DesktopPushMessaging>();
     p.connectivity = std::make_unique<DesktopConnectivity>();
     p.imagePicker = std::make_unique<DesktopImagePicker>();
+    p.filePicker = std::make_unique<DesktopFilePicker>();
     p.shareSheet = std::make_unique<DesktopShareSheet>();
     p.printer = std::make_unique<DesktopPrinter>();
     return p;
@@ -44,6 +47,7 @@ PlatformServices PlatformServices::inMemory()
     p.pushMessaging = std::make_unique<MemoryPushMessaging>();
     p.connectivity = std::make_unique<MemoryConnectivity>();
     p.imagePicker = std::make_unique<MemoryImagePicker>();
+    p.filePicker = std::make_unique<MemoryFilePicker>();
     p.shareSheet = std::make_unique<MemoryShareSheet>();
     p.printer = std::make_unique<MemoryPrinter>();
     return p;

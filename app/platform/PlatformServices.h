@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Connectivity.h"
+#include "platform/FilePicker.h"
 #include "platform/ImagePicker.h"
 #include "platform/LocalAuth.h"
 #include "platform/Preferences.h"
@@ -22,6 +23,7 @@ struct PlatformServices
     std::unique_ptr<PushMessaging> pushMessaging;
     std::unique_ptr<Connectivity> connectivity;
     std::unique_ptr<ImagePicker> imagePicker;
+    std::unique_ptr<FilePicker> filePicker;
     std::unique_ptr<ShareSheet> shareSheet;
     std::unique_ptr<Printer> printer;
 

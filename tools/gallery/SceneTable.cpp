@@ -11,6 +11,7 @@ QList<Scene> allScenes()
     scenes += signInScenes();
     scenes += appScenes();
     scenes += shellScenes();
+    scenes += peopleScenes();
     scenes += dashboardScenes();
     return scenes;
 }

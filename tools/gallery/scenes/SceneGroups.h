@@ -8,6 +8,7 @@ QList<Scene> kitScenes();
 QList<Scene> signInScenes();
 QList<Scene> appScenes();
 QList<Scene> shellScenes();
+QList<Scene> peopleScenes();
 QList<Scene> dashboardScenes();
 
 } // namespace kavelo::gallery
