@@ -54,6 +54,7 @@ KavBox {
                         weight: Font.DemiBold
                         color: KavColors.white
                         opacity: 0.7
+                        Accessible.ignored: true // read with the value
                     }
                 }
             }
