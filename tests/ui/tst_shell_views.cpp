@@ -61,6 +61,7 @@ private slots:
         QTRY_VERIFY(buildingPage(*ui));
         QPointer<QObject> first = buildingPage(*ui);
         QCOMPARE(first->property("buildingId").toString(), QStringLiteral("bld-tds-2")); // first by name
+        QVERIFY(ui->waitForName(QStringLiteral("Sofía Torres Paz"))); // a resident of Miraflores
         ui->renderIfAsked(QStringLiteral("shell-residents"));
 
         QTest::qWait(500); // the drawer slides out
@@ -77,6 +78,9 @@ private slots:
         QObject *second = buildingPage(*ui);
         QVERIFY(second);
         QCOMPARE(second->property("buildingId").toString(), QStringLiteral("bld-tds-1"));
+        // The new page loads the new building's residents.
+        QVERIFY(ui->waitForName(QStringLiteral("María Quispe Mamani")));
+        QVERIFY(!ui->findByName(QStringLiteral("Sofía Torres Paz")));
     }
 
     void drawerActions()

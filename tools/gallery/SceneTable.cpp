@@ -12,6 +12,7 @@ QList<Scene> allScenes()
     scenes += appScenes();
     scenes += shellScenes();
     scenes += peopleScenes();
+    scenes += structureScenes();
     scenes += dashboardScenes();
     return scenes;
 }

@@ -9,6 +9,7 @@ QList<Scene> signInScenes();
 QList<Scene> appScenes();
 QList<Scene> shellScenes();
 QList<Scene> peopleScenes();
+QList<Scene> structureScenes();
 QList<Scene> dashboardScenes();
 
 } // namespace kavelo::gallery
