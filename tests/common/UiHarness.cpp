@@ -302,4 +302,14 @@ void UiHarness::renderIfAsked(const QString &name)
                                                                                    : QStringLiteral("light")));
 }
 
+void showBothThemes(UiHarness &ui, const QString &name)
+{
+    KavTheme::instance()->setDark(false);
+    ui.renderIfAsked(name);
+    KavTheme::instance()->setDark(true);
+    QTest::qWait(50);
+    ui.renderIfAsked(name);
+    KavTheme::instance()->setDark(false);
+}
+
 } // namespace kavelo::test

@@ -1,4 +1,5 @@
 #pragma once
+#include <QQuickItem>
 // Drives the App's QML like a person: an AppFixture (in-memory platform, real
 // backend), a QML engine with the App's modules, and helpers that find items
 // by accessible name or objectName, tap them and type into them through
@@ -67,5 +68,17 @@ private:
     std::unique_ptr<QQuickWindow> m_ownWindow;
     QPointer<QQuickItem> m_view;
 };
+
+// The screen class a loaded view holds as its `logic`.
+template<typename T>
+T *logicOf(UiHarness &ui)
+{
+    QQuickItem *root = ui.rootItem();
+    return root ? qobject_cast<T *>(root->property("logic").template value<QObject *>()) : nullptr;
+}
+
+// Shows the loaded view in light and in dark (and writes both frames when
+// asked); the theme switch must not raise a warning either.
+void showBothThemes(UiHarness &ui, const QString &name);
 
 } // namespace kavelo::test

@@ -26,24 +26,6 @@ class TestAccountViews : public QObject
 
     std::unique_ptr<KaveloServerProcess> m_server;
 
-    template<typename T>
-    static T *logicOf(UiHarness &ui)
-    {
-        return qobject_cast<T *>(ui.rootItem()->property("logic").value<QObject *>());
-    }
-
-    // Shows the loaded view in light and in dark (and writes both frames when
-    // asked); the theme switch must not raise a warning either.
-    static void showBothThemes(UiHarness &ui, const QString &name)
-    {
-        KavTheme::instance()->setDark(false);
-        ui.renderIfAsked(name);
-        KavTheme::instance()->setDark(true);
-        QTest::qWait(50);
-        ui.renderIfAsked(name);
-        KavTheme::instance()->setDark(false);
-    }
-
     std::unique_ptr<UiHarness> harness()
     {
         auto ui = std::make_unique<UiHarness>(m_server->baseUrl());

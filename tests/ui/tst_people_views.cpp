@@ -26,22 +26,6 @@ class TestPeopleViews : public QObject
 
     std::unique_ptr<KaveloServerProcess> m_server;
 
-    template<typename T>
-    static T *logicOf(UiHarness &ui)
-    {
-        return qobject_cast<T *>(ui.rootItem()->property("logic").value<QObject *>());
-    }
-
-    static void showBothThemes(UiHarness &ui, const QString &name)
-    {
-        KavTheme::instance()->setDark(false);
-        ui.renderIfAsked(name);
-        KavTheme::instance()->setDark(true);
-        QTest::qWait(50);
-        ui.renderIfAsked(name);
-        KavTheme::instance()->setDark(false);
-    }
-
     // A harness signed in as the company administrator.
     std::unique_ptr<UiHarness> admin()
     {
