@@ -22,22 +22,6 @@ class TestDashboardViews : public QObject
 
     std::unique_ptr<KaveloServerProcess> m_server;
 
-    template<typename T>
-    static T *logicOf(UiHarness &ui)
-    {
-        return qobject_cast<T *>(ui.rootItem()->property("logic").value<QObject *>());
-    }
-
-    static void showBothThemes(UiHarness &ui, const QString &name)
-    {
-        KavTheme::instance()->setDark(false);
-        ui.renderIfAsked(name);
-        KavTheme::instance()->setDark(true);
-        QTest::qWait(50);
-        ui.renderIfAsked(name);
-        KavTheme::instance()->setDark(false);
-    }
-
     std::unique_ptr<UiHarness> signedIn(const QString &email)
     {
         auto ui = std::make_unique<UiHarness>(m_server->baseUrl());
