@@ -211,17 +211,21 @@ QCoro::Task<QByteArray> ApiClient::transmit(const Request &request, QNetworkRequ
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();
 
-    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QByteArray bytes = reply->readAll();
-    if (statusAttr.isValid()) {
-        const int status = statusAttr.toInt();
-        if (status >= 200 && status < 300)
-            co_return bytes;
-        throw ApiError(ApiError::Kind::Http, status, bodyOf(bytes), reply->errorString());
-    }
+    // A reply aborted because its screen went away is canceled, even when its
+    // headers had already arrived: its body is gone.
     if (reply->property(AbortedByContext).toBool())
         throw ApiError(ApiError::Kind::Canceled, 0, {}, {});
     const auto error = reply->error();
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
+    if (statusAttr.isValid()) {
+        const int status = statusAttr.toInt();
+        if (status < 200 || status >= 300)
+            throw ApiError(ApiError::Kind::Http, status, bodyOf(bytes), reply->errorString());
+        // A success whose body broke off (time-out, lost connection) is a failure.
+        if (error == QNetworkReply::NoError)
+            co_return bytes;
+    }
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
         throw ApiError(ApiError::Kind::Timeout, 0, {}, reply->errorString());
     throw ApiError(ApiError::Kind::Network, 0, {}, reply->errorString());

@@ -13,6 +13,7 @@ QList<Scene> allScenes()
     scenes += shellScenes();
     scenes += peopleScenes();
     scenes += structureScenes();
+    scenes += dashboardScenes();
     return scenes;
 }
 

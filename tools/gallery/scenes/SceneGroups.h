@@ -10,5 +10,6 @@ QList<Scene> appScenes();
 QList<Scene> shellScenes();
 QList<Scene> peopleScenes();
 QList<Scene> structureScenes();
+QList<Scene> dashboardScenes();
 
 } // namespace kavelo::gallery
