@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -138,7 +139,15 @@ private slots:
         QFETCH(QString, component);
         QFETCH(bool, dark);
         OffscreenRenderer::setDark(dark);
-        QVERIFY2(m_renderer->load(QUrl(QStringLiteral("qrc:/MobileUi/") + component)),
+        const QUrl url(QStringLiteral("qrc:/MobileUi/") + component);
+        if (component.endsWith(QLatin1String("Dialog.qml"))) {
+            // A dialog is a popup, not an item: it is created, not drawn.
+            QQmlComponent dialog(m_engine.get(), url);
+            std::unique_ptr<QObject> object(dialog.create());
+            QVERIFY2(object, qPrintable(dialog.errorString()));
+            return;
+        }
+        QVERIFY2(m_renderer->load(url),
                  qPrintable(m_renderer->errorString()));
         QVERIFY(!m_renderer->grab().isNull());
     }
