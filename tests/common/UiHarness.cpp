@@ -302,6 +302,15 @@ void UiHarness::renderIfAsked(const QString &name)
                                                                                    : QStringLiteral("light")));
 }
 
+std::unique_ptr<UiHarness> signedInHarness(const QString &baseUrl, const QString &email, const QString &tenant)
+{
+    auto ui = std::make_unique<UiHarness>(baseUrl);
+    ui->app().start();
+    if (!ui->app().linkTenant(tenant) || !ui->app().signIn(email))
+        return nullptr;
+    return ui;
+}
+
 void showBothThemes(UiHarness &ui, const QString &name)
 {
     KavTheme::instance()->setDark(false);

@@ -77,6 +77,11 @@ T *logicOf(UiHarness &ui)
     return root ? qobject_cast<T *>(root->property("logic").template value<QObject *>()) : nullptr;
 }
 
+// A harness whose session is started and signed in as `email` (the demo
+// password), after linking the company `tenant`; nullptr on failure.
+std::unique_ptr<UiHarness> signedInHarness(const QString &baseUrl, const QString &email,
+                                           const QString &tenant = QStringLiteral("torres-del-sol"));
+
 // Shows the loaded view in light and in dark (and writes both frames when
 // asked); the theme switch must not raise a warning either.
 void showBothThemes(UiHarness &ui, const QString &name);

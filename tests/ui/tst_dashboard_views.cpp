@@ -24,11 +24,7 @@ class TestDashboardViews : public QObject
 
     std::unique_ptr<UiHarness> signedIn(const QString &email)
     {
-        auto ui = std::make_unique<UiHarness>(m_server->baseUrl());
-        ui->app().start();
-        if (!ui->app().signIn(email))
-            return nullptr;
-        return ui;
+        return signedInHarness(m_server->baseUrl(), email);
     }
 
 private slots:

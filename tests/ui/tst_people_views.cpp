@@ -29,11 +29,7 @@ class TestPeopleViews : public QObject
     // A harness signed in as the company administrator.
     std::unique_ptr<UiHarness> admin()
     {
-        auto ui = std::make_unique<UiHarness>(m_server->baseUrl());
-        ui->app().start();
-        if (!ui->app().signIn(QStringLiteral("empresa@torres-del-sol.pe")))
-            return nullptr;
-        return ui;
+        return signedInHarness(m_server->baseUrl(), QStringLiteral("empresa@torres-del-sol.pe"));
     }
 
 private slots:

@@ -23,11 +23,8 @@ class TestShellViews : public QObject
 
     std::unique_ptr<UiHarness> signedIn(const QString &email)
     {
-        auto ui = std::make_unique<UiHarness>(m_server->baseUrl());
-        ui->app().start();
-        if (!ui->app().linkTenant(QStringLiteral("torres-del-sol")) || !ui->app().signIn(email))
-            return nullptr;
-        if (!ui->loadApp())
+        auto ui = signedInHarness(m_server->baseUrl(), email);
+        if (!ui || !ui->loadApp())
             return nullptr;
         return ui;
     }

@@ -28,12 +28,7 @@ class TestStructureViews : public QObject
 
     std::unique_ptr<UiHarness> adminHarness()
     {
-        auto ui = std::make_unique<UiHarness>(m_server->baseUrl());
-        ui->app().start();
-        if (!ui->app().linkTenant(QStringLiteral("torres-del-sol"))
-            || !ui->app().signIn(QStringLiteral("empresa@torres-del-sol.pe")))
-            return nullptr;
-        return ui;
+        return signedInHarness(m_server->baseUrl(), QStringLiteral("empresa@torres-del-sol.pe"));
     }
 
     // The floors of a building, as the units tab hands them to its sheets.
