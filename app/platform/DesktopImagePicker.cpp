@@ -1,10 +1,10 @@
 #include "platform/DesktopImagePicker.h"
 
 #include "platform/CameraCaptureDialog.h"
+#include "platform/FileDialog.h"
 #include "platform/ImageEncoding.h"
 
 #include <QCoroSignal>
-#include <QFileDialog>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -17,20 +17,13 @@ QCoro::Task<std::optional<PickedImage>> DesktopImagePicker::pickImage(ImageSourc
 
 QCoro::Task<std::optional<PickedImage>> DesktopImagePicker::pickFile(int quality)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog(nullptr, QStringLiteral("Elegir imagen"),
-                                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setNameFilter(QStringLiteral("Imágenes (*.png *.jpg *.jpeg *.webp *.heic *.bmp *.gif)"));
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    const QStringList files = dialog ? dialog->selectedFiles() : QStringList();
-    if (dialog)
-        dialog->deleteLater();
-    if (result != QDialog::Accepted || files.isEmpty())
+    const QString title = QStringLiteral("Elegir imagen");
+    const QString startDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString filter = QStringLiteral("Imágenes (*.png *.jpg *.jpeg *.webp *.heic *.bmp *.gif)");
+    const std::optional<QString> path = co_await chooseExistingFile(title, startDir, filter);
+    if (!path)
         co_return std::nullopt;
-    co_return imageencoding::encodeFile(files.constFirst(), quality);
+    co_return imageencoding::encodeFile(*path, quality);
 }
 
 QCoro::Task<std::optional<PickedImage>> DesktopImagePicker::capture(int quality)
