@@ -1,5 +1,5 @@
 #include "buildconfig.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "fonts.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "StartupChild.h"
 
 #include "buildconfig.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "fonts.h"
 #include "session/SessionController.h"
 

@@ -1,7 +1,7 @@
 #include "providers/BuildingNotifier.h"
 
 #include "core/Json.h"
-#include "screens/ErrorText.h"
+#include "core/ErrorText.h"
 #include "session/ApiClient.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "screens/ScreenBase.h"
 
-#include "core/AppContext.h"
-#include "screens/ErrorText.h"
+#include "AppContext.h"
+#include "core/ErrorText.h"
 #include "screens/Navigator.h"
 #include "session/ApiClient.h"
 #include "session/SessionController.h"

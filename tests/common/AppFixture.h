@@ -3,7 +3,7 @@
 // backend (usually a KaveloServerProcess). One per test function: it owns
 // the session, the notifiers and the Navigator that screens and views use.
 #include "CoroTest.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "platform/MemoryLocalAuth.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/MemorySecureStore.h"

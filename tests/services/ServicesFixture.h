@@ -2,7 +2,7 @@
 // An AppContext on in-memory facilities, talking to a real kavelo-server.
 #include "CoroTest.h"
 #include "KaveloServerProcess.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "session/SessionController.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // bytes, a cancelled picker sends nothing, upload failures reach the caller;
 // and the re-encoding the picker applies.
 #include "ServicesFixture.h"
-#include "core/ImageUpload.h"
+#include "services/ImageUpload.h"
 #include "platform/ImageEncoding.h"
 #include "platform/MemoryImagePicker.h"
 #include "session/ApiError.h"

@@ -3,7 +3,7 @@
 #include "testmain.h"
 
 #include "OffscreenRenderer.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "platform/MemoryConnectivity.h"
 
 #include <QAccessible>

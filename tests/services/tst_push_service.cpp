@@ -1,7 +1,7 @@
 // PushService against kavelo-server: initialisation, device registration with
 // the user's bearer token and tenant, token changes and the failure lines.
 #include "ServicesFixture.h"
-#include "core/PushService.h"
+#include "services/PushService.h"
 #include "platform/DesktopPushMessaging.h"
 #include "platform/MemoryPushMessaging.h"
 #include "providers/ConnectivityNotifier.h"

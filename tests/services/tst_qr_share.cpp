@@ -2,8 +2,8 @@
 // rendered with pdftoppm and read back with ZXing.
 #include "CoroTest.h"
 #include "core/QrDataUrl.h"
-#include "core/QrPdf.h"
-#include "core/QrShare.h"
+#include "services/QrPdf.h"
+#include "services/QrShare.h"
 #include "fonts.h"
 #include "platform/MemoryPrinter.h"
 #include "platform/MemoryShareSheet.h"

@@ -2,7 +2,7 @@
 // A session wired to in-memory platform facilities and a scripted server.
 #include "CoroTest.h"
 #include "ScriptedServer.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "platform/MemoryLocalAuth.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/MemorySecureStore.h"

@@ -4,7 +4,7 @@
 // in every file the App wrote and in everything it logged.
 #include "CoroTest.h"
 #include "KaveloServerProcess.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "platform/SecureStore.h"
 #include "session/SessionController.h"
 #include "testmain.h"

@@ -3,10 +3,10 @@
 #include "testmain.h"
 
 #include "core/Json.h"
-#include "models/AppUserRow.h"
-#include "models/ImportResult.h"
+#include "models/people/AppUserRow.h"
+#include "models/people/ImportResult.h"
 #include "models/PagedListModel.h"
-#include "models/Resident.h"
+#include "models/people/Resident.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>

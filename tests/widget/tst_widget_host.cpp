@@ -6,7 +6,7 @@
 #include "KaveloWidgetEntryView.h"
 #include "WidgetHost.h"
 #include "WidgetHostWindow.h"
-#include "core/WidgetService.h"
+#include "services/WidgetService.h"
 #include "platform/DesktopWidgetBridge.h"
 
 #include "testmain.h"

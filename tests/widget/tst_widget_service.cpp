@@ -1,4 +1,4 @@
-#include "core/WidgetService.h"
+#include "services/WidgetService.h"
 #include "platform/DesktopWidgetBridge.h"
 #include "platform/MemoryWidgetBridge.h"
 

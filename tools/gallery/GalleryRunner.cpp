@@ -4,7 +4,7 @@
 #include "KaveloServerProcess.h"
 #include "OffscreenRenderer.h"
 #include "SceneSteps.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "providers/ThemeNotifier.h"
 #include "session/SessionController.h"
 

@@ -1,7 +1,7 @@
 #include "SceneSteps.h"
 
 #include "KaveloServerProcess.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "platform/MemoryLocalAuth.h"
 #include "session/SessionController.h"
 

@@ -8,12 +8,12 @@ QList<Scene> allScenes()
 {
     QList<Scene> scenes;
     scenes += kitScenes();
-    scenes += signInScenes();
+    scenes += accountScenes();
     scenes += appScenes();
     scenes += shellScenes();
     scenes += peopleScenes();
-    scenes += structureScenes();
-    scenes += dashboardScenes();
+    scenes += propertyScenes();
+    scenes += homeScenes();
     return scenes;
 }
 

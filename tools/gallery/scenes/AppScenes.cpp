@@ -2,7 +2,7 @@
 // sign-in page (the real root, KaveloApp.qml, with the device offline) and
 // the home of a role the App does not know.
 #include "SceneSteps.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "platform/MemoryConnectivity.h"
 #include "scenes/SceneGroups.h"
 

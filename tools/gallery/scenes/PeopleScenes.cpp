@@ -5,7 +5,7 @@
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
 #include "SheetFiles.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "session/SessionController.h"
 #include "platform/MemoryFilePicker.h"
 #include "scenes/SceneGroups.h"

@@ -5,11 +5,11 @@
 namespace kavelo::gallery {
 
 QList<Scene> kitScenes();
-QList<Scene> signInScenes();
+QList<Scene> accountScenes();
 QList<Scene> appScenes();
 QList<Scene> shellScenes();
 QList<Scene> peopleScenes();
-QList<Scene> structureScenes();
-QList<Scene> dashboardScenes();
+QList<Scene> propertyScenes();
+QList<Scene> homeScenes();
 
 } // namespace kavelo::gallery

@@ -4,7 +4,7 @@
 // buildings; the resident's shell with its tabs and the "Más" sheet.
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
-#include "core/AppContext.h"
+#include "AppContext.h"
 #include "scenes/SceneGroups.h"
 #include "screens/Navigator.h"
 

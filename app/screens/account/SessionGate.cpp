@@ -1,0 +1,87 @@
+#include "screens/account/SessionGate.h"
+
+#include "AppContext.h"
+#include "services/PushService.h"
+#include "screens/Navigator.h"
+#include "session/SessionController.h"
+
+#include <QTimer>
+
+namespace {
+SessionController &controller()
+{
+    Q_ASSERT(AppContext::instance());
+    return AppContext::instance()->session();
+}
+} // namespace
+
+SessionGate::SessionGate(QObject *parent)
+    : QObject(parent)
+{
+    SessionController &session = controller();
+    connect(&session, &SessionController::changed, this, &SessionGate::onSessionChanged);
+    updatePage();
+    // A session restored before the gate existed entered `authenticated`
+    // from `loading`: the follow-ups are due for it too.
+    if (session.state().status == SessionStatus::Authenticated)
+        QTimer::singleShot(0, this, &SessionGate::runSignInFollowUps);
+}
+
+QString SessionGate::pageFor(const SessionState &state)
+{
+    switch (state.status) {
+    case SessionStatus::Loading:
+        return QStringLiteral("LoadingPage");
+    case SessionStatus::NeedsServer:
+        return QStringLiteral("ServerConfigScreen");
+    case SessionStatus::NeedsTenant:
+        return QStringLiteral("TenantConfigScreen");
+    case SessionStatus::NeedsLogin:
+        return QStringLiteral("LoginScreen");
+    case SessionStatus::NeedsCompanySelection:
+        return QStringLiteral("CompanySelectionScreen");
+    case SessionStatus::NeedsBiometricAuth:
+        return QStringLiteral("BiometricLockScreen");
+    case SessionStatus::Authenticated:
+        if (state.user && state.user->mustChangePassword)
+            return QStringLiteral("ChangePasswordScreen");
+        return QStringLiteral("RoleHome");
+    case SessionStatus::Blocked:
+        return QStringLiteral("BlockedScreen");
+    }
+    return QStringLiteral("LoadingPage");
+}
+
+QUrl SessionGate::pageUrl() const
+{
+    return Navigator::viewUrl(m_pageName + QStringLiteral("View"));
+}
+
+void SessionGate::onSessionChanged(const SessionState &previous)
+{
+    updatePage();
+    const SessionState &current = controller().state();
+    if (current.status == SessionStatus::Authenticated && previous.status != SessionStatus::Authenticated)
+        runSignInFollowUps();
+}
+
+void SessionGate::runSignInFollowUps()
+{
+    registerPushToken();
+    Q_EMIT signedIn();
+}
+
+void SessionGate::registerPushToken()
+{
+    AppContext &context = *AppContext::instance();
+    context.push().registerToken(context.session().apiClient());
+}
+
+void SessionGate::updatePage()
+{
+    const QString page = pageFor(controller().state());
+    if (page == m_pageName)
+        return;
+    m_pageName = page;
+    Q_EMIT pageChanged();
+}

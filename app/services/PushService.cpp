@@ -1,0 +1,89 @@
+#include "services/PushService.h"
+
+#include "core/ErrorText.h"
+#include "platform/PushMessaging.h"
+#include "session/ApiClient.h"
+
+#include <QDebug>
+#include <QJsonObject>
+
+namespace {
+
+void log(const QString &line)
+{
+    qDebug().noquote() << line;
+}
+
+QJsonObject registrationBody(const QString &token)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("token"), token);
+    body.insert(QStringLiteral("platform"), QStringLiteral("IOS"));
+    return body;
+}
+
+} // namespace
+
+PushService::PushService(PushMessaging &messaging, QObject *parent)
+    : QObject(parent)
+    , m_messaging(messaging)
+{
+}
+
+QCoro::Task<> PushService::initialize()
+{
+    if (m_initialized)
+        co_return;
+    QPointer<PushService> alive(this);
+    try {
+        const PushClientConfig config = PushClientConfig::fromBuild();
+        co_await m_messaging.initialize(config);
+        if (!alive)
+            co_return;
+        co_await m_messaging.requestPermission();
+        if (!alive)
+            co_return;
+        // A second initialize() that overlapped this one must not subscribe twice.
+        if (m_initialized)
+            co_return;
+        connect(&m_messaging, &PushMessaging::foregroundMessage, this, [](const QString &title, const QString &body) {
+            log(QStringLiteral("Push (foreground): ") + title + QStringLiteral(" — ") + body);
+        });
+        m_initialized = true;
+    } catch (...) {
+        log(QStringLiteral("PushService.initialize failed: ") + errorText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> PushService::registerToken(ApiClient &apiRef)
+{
+    if (!m_initialized)
+        co_return;
+    QPointer<PushService> alive(this);
+    QPointer<ApiClient> api(&apiRef);
+    try {
+        const std::optional<QString> token = co_await m_messaging.deviceToken();
+        if (!alive)
+            co_return;
+        // Every call adds a subscription; each one sends every new token.
+        connect(&m_messaging, &PushMessaging::tokenRefreshed, this,
+                [api](const QString &newToken) { sendToken(api, newToken); });
+        if (token && !token->isEmpty())
+            co_await sendToken(api, *token);
+    } catch (...) {
+        log(QStringLiteral("PushService.registerToken failed: ") + errorText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> PushService::sendToken(QPointer<ApiClient> api, QString token)
+{
+    try {
+        if (!api)
+            throw std::runtime_error("API client gone");
+        const QJsonObject body = registrationBody(token);
+        const QString path = QStringLiteral("/me/device-token");
+        co_await api->post(path, body);
+    } catch (...) {
+        log(QStringLiteral("PushService: failed to register device token: ") + errorText(std::current_exception()));
+    }
+}
