@@ -36,6 +36,8 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_widgets = std::make_unique<WidgetService>(*m_platform.widgetBridge);
     m_push = std::make_unique<PushService>(*m_platform.pushMessaging);
     m_connectivity = std::make_unique<ConnectivityNotifier>(*m_platform.connectivity);
+    connect(m_session.get(), &SessionController::signOutIncomplete, m_navigator.get(),
+            [navigator = m_navigator.get()] { navigator->showMessage(SignOutIncompleteMessage); });
     s_instance = this;
 }
 

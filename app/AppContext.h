@@ -2,6 +2,7 @@
 #include "platform/PlatformServices.h"
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 class AppPrefs;
@@ -27,6 +28,10 @@ public:
     ~AppContext() override;
 
     static AppContext *instance();
+
+    // The message bar's text when a sign-out left the stored session behind.
+    static inline const QString SignOutIncompleteMessage =
+        QStringLiteral("No se pudo borrar la sesión guardada en este dispositivo");
 
     PlatformServices &platform() { return m_platform; }
     QNetworkAccessManager &network() { return *m_network; }

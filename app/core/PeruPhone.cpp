@@ -8,7 +8,7 @@ std::optional<QString> toPeruPhone(const QString &text)
     return QStringLiteral("+51") + trimmed;
 }
 
-QString peruPhoneInput(QStringView text)
+QString peruPhoneDigits(QStringView text)
 {
     // A number pasted in its international form loses the country prefix
     // rather than keeping "51" as its first two digits.
@@ -18,8 +18,6 @@ QString peruPhoneInput(QStringView text)
     QString digits;
     digits.reserve(kPeruPhoneDigits);
     for (QChar c : text) {
-        if (digits.size() == kPeruPhoneDigits)
-            break;
         if (c >= u'0' && c <= u'9')
             digits.append(c);
     }

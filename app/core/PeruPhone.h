@@ -13,6 +13,6 @@ inline constexpr int kPeruPhoneDigits = 9;
 // it has exactly nine characters; nothing otherwise.
 std::optional<QString> toPeruPhone(const QString &text);
 
-// What the phone field keeps of an edit: the digits only, at most nine. A
-// leading "+51" (a number pasted in its international form) is dropped.
-QString peruPhoneInput(QStringView text);
+// The digits of a phone field's text, every one of them. A leading "+51" (a
+// number pasted in its international form) is dropped.
+QString peruPhoneDigits(QStringView text);

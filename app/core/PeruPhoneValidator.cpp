@@ -4,10 +4,12 @@
 
 QValidator::State PeruPhoneValidator::validate(QString &input, int &pos) const
 {
-    const QString kept = peruPhoneInput(input);
+    const QString kept = peruPhoneDigits(input);
+    if (kept.size() > kPeruPhoneDigits)
+        return Invalid;
     if (kept != input) {
         // The cursor stays after the digits that were before it.
-        pos = int(qMin(peruPhoneInput(QStringView(input).left(qBound(0, pos, int(input.size())))).size(),
+        pos = int(qMin(peruPhoneDigits(QStringView(input).left(qBound(0, pos, int(input.size())))).size(),
                        kept.size()));
         input = kept;
     }
@@ -16,5 +18,5 @@ QValidator::State PeruPhoneValidator::validate(QString &input, int &pos) const
 
 void PeruPhoneValidator::fixup(QString &input) const
 {
-    input = peruPhoneInput(input);
+    input = peruPhoneDigits(input).left(kPeruPhoneDigits);
 }

@@ -2,8 +2,9 @@
 #include <QValidator>
 #include <QtQml/qqmlregistration.h>
 
-// Input filter of the phone field: every edit (typing, pasting) keeps only
-// its digits, at most nine, instead of being refused as a whole.
+// Input filter of the phone field: an edit (typing, pasting) keeps only its
+// digits; one that would hold more than nine digits is refused as a whole,
+// so a digit typed into a full field never pushes another one out.
 class PeruPhoneValidator : public QValidator
 {
     Q_OBJECT

@@ -17,13 +17,16 @@ QCoro::Task<bool> DesktopLocalAuth::isDeviceSupported()
 
 QCoro::Task<bool> DesktopLocalAuth::authenticate(QString reason)
 {
+    // Not WA_DeleteOnClose: the box would be gone before `finished` reaches
+    // this coroutine, which would then never resume.
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, QStringLiteral("Kavelo"), reason,
                                                 QMessageBox::Ok | QMessageBox::Cancel);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->button(QMessageBox::Ok)->setText(QStringLiteral("Confirmar"));
     box->button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
     box->open();
     const int result = co_await qCoro(box.data(), &QDialog::finished);
+    if (box)
+        box->deleteLater();
     co_return result == QMessageBox::Ok;
 }

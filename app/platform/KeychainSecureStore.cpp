@@ -1,22 +1,24 @@
 #include "platform/KeychainSecureStore.h"
 
-#include <QCoroSignal>
 #include <QDebug>
-#include <qt6keychain/keychain.h>
+#include <stdexcept>
 
 namespace {
 
-bool keychainMissing(QKeychain::Error error)
+using Status = KeychainAnswer::Status;
+
+[[noreturn]] void fail(const char *what, const QString &key, const KeychainAnswer &answer)
 {
-    return error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented
-        || error == QKeychain::OtherError || error == QKeychain::AccessDenied
-        || error == QKeychain::AccessDeniedByUser;
+    throw std::runtime_error(QStringLiteral("Keychain %1 of %2 failed: %3")
+                                 .arg(QLatin1String(what), key, answer.error)
+                                 .toStdString());
 }
 
 } // namespace
 
-KeychainSecureStore::KeychainSecureStore(QString service)
+KeychainSecureStore::KeychainSecureStore(QString service, std::unique_ptr<KeychainJobs> jobs)
     : m_service(std::move(service))
+    , m_jobs(std::move(jobs))
 {
 }
 
@@ -31,23 +33,19 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
 {
     if (m_fallbackActive)
         co_return co_await m_fallback.read(key);
-    auto *job = new QKeychain::ReadPasswordJob(m_service);
-    job->setAutoDelete(true);
-    job->setKey(key);
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    switch (job->error()) {
-    case QKeychain::NoError:
-        co_return job->textData();
-    case QKeychain::EntryNotFound:
+    const KeychainAnswer answer = co_await m_jobs->read(m_service, key);
+    switch (answer.status) {
+    case Status::Ok:
+        co_return answer.value;
+    case Status::NotFound:
         co_return std::nullopt;
-    default:
-        if (keychainMissing(job->error())) {
-            fallBack(job->errorString());
-            co_return co_await m_fallback.read(key);
-        }
-        throw std::runtime_error(job->errorString().toStdString());
+    case Status::NoKeychain:
+        fallBack(answer.error);
+        co_return co_await m_fallback.read(key);
+    case Status::Failed:
+        break;
     }
+    fail("read", key, answer);
 }
 
 QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
@@ -56,37 +54,28 @@ QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
         co_await m_fallback.write(key, value);
         co_return;
     }
-    auto *job = new QKeychain::WritePasswordJob(m_service);
-    job->setAutoDelete(true);
-    job->setKey(key);
-    job->setTextData(value);
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    if (job->error() == QKeychain::NoError)
+    const KeychainAnswer answer = co_await m_jobs->write(m_service, key, value);
+    switch (answer.status) {
+    case Status::Ok:
         co_return;
-    if (keychainMissing(job->error())) {
-        fallBack(job->errorString());
+    case Status::NoKeychain:
+        fallBack(answer.error);
         co_await m_fallback.write(key, value);
         co_return;
+    case Status::NotFound:
+    case Status::Failed:
+        break;
     }
-    throw std::runtime_error(job->errorString().toStdString());
+    fail("write", key, answer);
 }
 
 QCoro::Task<> KeychainSecureStore::remove(QString key)
 {
     co_await m_fallback.remove(key);
-    if (m_fallbackActive)
+    // Even in memory mode: an entry written before the keychain went away
+    // must not outlive a sign-out.
+    const KeychainAnswer answer = co_await m_jobs->remove(m_service, key);
+    if (answer.status != Status::Failed)
         co_return;
-    auto *job = new QKeychain::DeletePasswordJob(m_service);
-    job->setAutoDelete(true);
-    job->setKey(key);
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    if (job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound)
-        co_return;
-    if (keychainMissing(job->error())) {
-        fallBack(job->errorString());
-        co_return;
-    }
-    throw std::runtime_error(job->errorString().toStdString());
+    fail("removal", key, answer);
 }

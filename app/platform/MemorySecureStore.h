@@ -2,6 +2,8 @@
 #include "platform/SecureStore.h"
 
 #include <QHash>
+#include <optional>
+#include <stdexcept>
 
 // A secure store kept in process memory. Used by tests, and by the desktop
 // build when no keychain answers (the session then lasts for the process).
@@ -16,16 +18,23 @@ public:
     }
     QCoro::Task<> write(QString key, QString value) override
     {
+        if (failWritesWith)
+            throw std::runtime_error(failWritesWith->toStdString());
         m_values.insert(key, value);
         co_return;
     }
     QCoro::Task<> remove(QString key) override
     {
+        if (failWritesWith)
+            throw std::runtime_error(failWritesWith->toStdString());
         m_values.remove(key);
         co_return;
     }
 
     const QHash<QString, QString> &values() const { return m_values; }
+
+    // Set by tests: every write and removal fails with this text.
+    std::optional<QString> failWritesWith;
 
 private:
     QHash<QString, QString> m_values;

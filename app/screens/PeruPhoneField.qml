@@ -4,7 +4,7 @@ import MobileUi
 import Kavelo
 
 // Peruvian mobile number: a fixed "+51" box followed by a field that keeps
-// digits only, nine at most. `text` is what was typed, without the prefix;
+// digits only and refuses an edit that would make them more than nine. `text` is what was typed, without the prefix;
 // toPeruPhone gives the stored form. Put it in a KavFormField, which passes
 // its label on as the field's accessible name.
 RowLayout {
@@ -47,8 +47,8 @@ RowLayout {
         inputMethodHints: Qt.ImhDialableCharactersOnly
         enterKeyType: root.enterKeyType
         autocorrect: false
-        // Keeps the digits and cuts to nine. No maximumLength: it would cut a
-        // pasted "987 654 321" before the blanks are dropped.
+        // Keeps the digits and refuses a tenth. No maximumLength: it would cut
+        // a pasted "987 654 321" before the blanks are dropped.
         validator: PeruPhoneValidator {}
         formLabel: root.formLabel
         onSubmitted: root.submitted()

@@ -65,9 +65,12 @@ QCoro::Task<> PushService::registerToken(ApiClient &apiRef)
         const std::optional<QString> token = co_await m_messaging.deviceToken();
         if (!alive)
             co_return;
-        // Every call adds a subscription; each one sends every new token.
-        connect(&m_messaging, &PushMessaging::tokenRefreshed, this,
-                [api](const QString &newToken) { sendToken(api, newToken); });
+        // One subscription, however many sign-ins: later tokens go out once,
+        // through the API client of the latest registration.
+        m_api = api;
+        if (!m_tokenSubscription)
+            m_tokenSubscription = connect(&m_messaging, &PushMessaging::tokenRefreshed, this,
+                                          [this](const QString &newToken) { sendToken(m_api, newToken); });
         if (token && !token->isEmpty())
             co_await sendToken(api, *token);
     } catch (...) {

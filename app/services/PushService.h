@@ -26,4 +26,6 @@ private:
 
     PushMessaging &m_messaging;
     bool m_initialized = false;
+    QPointer<ApiClient> m_api;
+    QMetaObject::Connection m_tokenSubscription;
 };

@@ -86,7 +86,11 @@ QCoro::Task<QJsonValue> ApiClient::put(QString path, QJsonValue body, QObject *c
 
 QCoro::Task<QJsonValue> ApiClient::patch(QString path, QJsonValue body, QObject *context)
 {
-    Request request{"PATCH", path, {}, body, std::nullopt, context, context != nullptr};
+    // A PATCH without a body (a toggle) goes out empty, without a JSON content type.
+    std::optional<QJsonValue> content;
+    if (!body.isNull() && !body.isUndefined())
+        content = body;
+    Request request{"PATCH", path, {}, content, std::nullopt, context, context != nullptr};
     co_return co_await sendJson(std::move(request));
 }
 
@@ -122,6 +126,7 @@ QCoro::Task<QByteArray> ApiClient::send(Request request, bool retried)
     // Request interceptor: tenant header on every path, bearer token read from
     // the secure store at the moment of the request except on auth and
     // tenant-lookup paths.
+    const quint64 generation = m_hooks.sessionGeneration();
     QNetworkRequest netRequest(urlFor(request.path, request.query));
     if (const std::optional<QString> tenant = m_hooks.tenantSubdomain())
         netRequest.setRawHeader("X-Tenant", tenant->toUtf8());
@@ -138,10 +143,16 @@ QCoro::Task<QByteArray> ApiClient::send(Request request, bool retried)
         failure = error;
     }
 
-    // Error interceptor.
+    // Error interceptor. A request of a session that has ended meanwhile
+    // neither refreshes nor repeats: its failure is only its caller's.
     const bool isAuth = isAuthPath(request.path);
+    if (m_hooks.sessionGeneration() != generation)
+        throw *failure;
     if (failure->status() == 401 && !isAuth && !retried) {
-        if (co_await m_hooks.refreshTokens()) {
+        const bool refreshed = co_await m_hooks.refreshTokens();
+        if (m_hooks.sessionGeneration() != generation)
+            throw *failure;
+        if (refreshed) {
             bool repeatFailed = false;
             QByteArray repeated;
             try {

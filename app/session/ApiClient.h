@@ -19,9 +19,12 @@ class ApiSessionHooks
 public:
     virtual ~ApiSessionHooks() = default;
     virtual std::optional<QString> tenantSubdomain() const = 0;
+    // Changes whenever a session ends or moves to another company or server;
+    // an answer that arrives after a change belongs to a session that is gone.
+    virtual quint64 sessionGeneration() const = 0;
     virtual QCoro::Task<std::optional<QString>> accessToken() = 0;
     // True when new tokens were obtained and stored. Concurrent callers share
-    // one refresh.
+    // one refresh. False, with nothing stored, when the session ended meanwhile.
     virtual QCoro::Task<bool> refreshTokens() = 0;
     virtual QCoro::Task<> refreshFailed() = 0;
     virtual void companyBlocked(const QString &code) = 0;
@@ -57,6 +60,7 @@ public:
     QCoro::Task<QJsonValue> get(QString path, QUrlQuery query = {}, QObject *context = nullptr);
     QCoro::Task<QJsonValue> post(QString path, QJsonValue body = {}, QObject *context = nullptr);
     QCoro::Task<QJsonValue> put(QString path, QJsonValue body = {}, QObject *context = nullptr);
+    // Without a body (the default), the PATCH is sent empty.
     QCoro::Task<QJsonValue> patch(QString path, QJsonValue body = {}, QObject *context = nullptr);
     QCoro::Task<QJsonValue> del(QString path, QObject *context = nullptr);
     QCoro::Task<QJsonValue> postMultipart(QString path, QList<MultipartField> fields, QObject *context = nullptr);

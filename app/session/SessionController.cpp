@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -84,6 +85,15 @@ SessionController::SessionController(QNetworkAccessManager &network, SecureStora
     , m_defaultApiBaseUrl(std::move(defaultApiBaseUrl))
 {
     registerInstance(this);
+}
+
+void SessionController::endGeneration()
+{
+    ++m_generation;
+    // A refresh still out belongs to the old generation; the new one starts
+    // its own.
+    m_refreshing = false;
+    m_refreshFailureHandled = true;
 }
 
 void SessionController::publish(SessionState next)
@@ -171,6 +181,7 @@ QCoro::Task<> SessionController::storeSignIn(const QJsonObject &answer, const Ap
 {
     const QString access = requiredToken(answer, QStringLiteral("accessToken"));
     const QString refresh = requiredToken(answer, QStringLiteral("refreshToken"));
+    endGeneration();
     co_await m_storage.saveSession(access, refresh, compactJson(user.toJson()));
 }
 
@@ -254,8 +265,11 @@ void SessionController::switchCompany()
 
 QCoro::Task<> SessionController::loadAccess()
 {
+    const quint64 generation = m_generation;
     try {
         const QJsonValue body = co_await m_api.get(QStringLiteral("/me/access"));
+        if (generation != m_generation)
+            co_return;
         QSet<QString> keys;
         const QJsonValue items = body.toObject().value(QStringLiteral("items"));
         for (const QJsonValue &item : items.toArray()) {
@@ -273,6 +287,7 @@ QCoro::Task<> SessionController::loadAccess()
 
 QCoro::Task<> SessionController::logout()
 {
+    endGeneration();
     try {
         const std::optional<QString> refresh = co_await m_storage.readRefreshToken();
         QJsonObject request;
@@ -281,16 +296,20 @@ QCoro::Task<> SessionController::logout()
     } catch (const std::exception &e) {
         logFailure("logout", e);
     }
+    bool cleared = true;
     try {
         co_await m_storage.clear();
     } catch (const std::exception &e) {
         logFailure("logout", e);
+        cleared = false;
     }
     SessionState next;
     next.status = SessionStatus::NeedsLogin;
     next.apiBaseUrl = m_state.apiBaseUrl;
     next.tenant = m_state.tenant;
     publish(next);
+    if (!cleared)
+        Q_EMIT signOutIncomplete();
 }
 
 void SessionController::requestLogout()
@@ -300,6 +319,7 @@ void SessionController::requestLogout()
 
 QCoro::Task<> SessionController::changeTenant()
 {
+    endGeneration();
     m_prefs.clearTenant();
     co_await m_storage.clear();
     SessionState next;
@@ -312,6 +332,7 @@ QCoro::Task<> SessionController::configureServer(QString baseUrl)
 {
     static const QRegularExpression trailingSlashes(QStringLiteral("/+$"));
     const QString url = baseUrl.trimmed().remove(trailingSlashes);
+    endGeneration();
     m_prefs.setApiBaseUrl(url);
     m_api.setBaseUrl(url);
     SessionState next;
@@ -323,6 +344,7 @@ QCoro::Task<> SessionController::configureServer(QString baseUrl)
 
 QCoro::Task<> SessionController::changeServer()
 {
+    endGeneration();
     m_prefs.clearApiBaseUrl();
     m_prefs.clearTenant();
     co_await m_storage.clear();
@@ -333,6 +355,7 @@ QCoro::Task<> SessionController::changeServer()
 
 void SessionController::skipTenant()
 {
+    endGeneration();
     SessionState next;
     next.status = SessionStatus::NeedsLogin;
     next.apiBaseUrl = m_state.apiBaseUrl;
@@ -342,8 +365,14 @@ void SessionController::skipTenant()
 QCoro::Task<> SessionController::linkTenant(QString identifier)
 {
     const QString id = identifier.trimmed().toLower();
-    const QJsonValue body = co_await m_api.get(QStringLiteral("/tenant/") + id);
+    const QString path = QStringLiteral("/tenant/") + QString::fromLatin1(QUrl::toPercentEncoding(id));
+    const quint64 generation = m_generation;
+    const QJsonValue body = co_await m_api.get(path);
     const TenantInfo tenant = TenantInfo::fromJson(json::object(body, "tenant"));
+    // Another server or company was chosen while the lookup was out.
+    if (generation != m_generation)
+        co_return;
+    endGeneration();
     m_prefs.setTenant(tenant.subdomain, compactJson(tenant.toJson()));
     SessionState next;
     next.status = SessionStatus::NeedsLogin;
@@ -356,8 +385,14 @@ QCoro::Task<> SessionController::refreshTenantInfo()
 {
     if (!m_state.tenant)
         co_return;
+    const quint64 generation = m_generation;
+    const QString subdomain = m_state.tenant->subdomain;
     try {
-        const QJsonValue body = co_await m_api.get(QStringLiteral("/tenant/") + m_state.tenant->subdomain);
+        const QString path = QStringLiteral("/tenant/") + QString::fromLatin1(QUrl::toPercentEncoding(subdomain));
+        const QJsonValue body = co_await m_api.get(path);
+        // The answer of a session that ended, or of a company no longer linked.
+        if (generation != m_generation || !m_state.tenant || m_state.tenant->subdomain != subdomain)
+            co_return;
         const TenantInfo tenant = TenantInfo::fromJson(json::object(body, "tenant"));
         m_prefs.setTenant(tenant.subdomain, compactJson(tenant.toJson()));
         SessionState next = m_state;
@@ -401,11 +436,13 @@ QCoro::Task<bool> SessionController::isBiometricAvailable()
 
 QCoro::Task<bool> SessionController::authenticateWithBiometric()
 {
+    const quint64 generation = m_generation;
     try {
         if (!co_await m_localAuth.authenticate(BiometricReason))
             co_return false;
         const std::optional<QString> userJson = co_await m_storage.readUserJson();
-        if (!userJson)
+        // Signed out ("Usar contraseña") while the prompt was open.
+        if (!userJson || generation != m_generation)
             co_return false;
         const std::optional<AppUser> user = decodeStoredUser(*userJson);
         if (!user)
@@ -456,27 +493,39 @@ QCoro::Task<bool> SessionController::refreshTokens()
     // Concurrent 401s share one refresh: the stand-in and real backends rotate
     // refresh tokens, so a second refresh with the same token would fail and
     // sign the user out.
+    const quint64 generation = m_generation;
     if (m_refreshing) {
-        const auto ok = co_await qCoro(this, &SessionController::refreshFinished);
-        co_return ok;
+        for (;;) {
+            const auto [finished, ok] = co_await qCoro(this, &SessionController::refreshFinished);
+            if (finished == generation)
+                co_return ok;
+        }
     }
     m_refreshing = true;
     m_refreshFailureHandled = false;
     bool ok = false;
     try {
         const std::optional<QString> refresh = co_await m_storage.readRefreshToken();
-        if (refresh) {
+        if (refresh && generation == m_generation) {
             const auto [access, rotated] = co_await m_api.requestRefresh(*refresh);
-            co_await m_storage.saveTokens(access, rotated);
-            ok = true;
+            // Tokens that arrive after a sign-out (or a change of company or
+            // server) are not written back.
+            if (generation == m_generation) {
+                co_await m_storage.saveTokens(access, rotated);
+                ok = true;
+            }
         }
     } catch (const std::exception &e) {
         logFailure("_tryRefresh", e);
     }
+    if (generation != m_generation) {
+        Q_EMIT refreshFinished(generation, false);
+        co_return false;
+    }
     m_refreshing = false;
     if (ok)
         m_refreshFailureHandled = true;
-    Q_EMIT refreshFinished(ok);
+    Q_EMIT refreshFinished(generation, ok);
     co_return ok;
 }
 

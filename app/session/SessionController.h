@@ -55,6 +55,7 @@ public:
 
     // ApiSessionHooks
     std::optional<QString> tenantSubdomain() const override;
+    quint64 sessionGeneration() const override { return m_generation; }
     QCoro::Task<std::optional<QString>> accessToken() override;
     QCoro::Task<bool> refreshTokens() override;
     QCoro::Task<> refreshFailed() override;
@@ -63,10 +64,16 @@ public:
 Q_SIGNALS:
     void changed(const SessionState &previous);
     void stateChanged();
-    void refreshFinished(bool ok);
+    void refreshFinished(quint64 generation, bool ok);
+    // A sign-out could not delete the stored session from the secure store;
+    // the next start may restore it.
+    void signOutIncomplete();
 
 private:
     void publish(SessionState next);
+    // Ends the current session's generation: answers still on their way for
+    // it (token refresh, access keys, tenant refresh) are dropped.
+    void endGeneration();
     QCoro::Task<> loadAccess();
     QCoro::Task<> storeSignIn(const QJsonObject &answer, const AppUser &user);
     static std::optional<TenantInfo> decodeTenant(const std::optional<QString> &json);
@@ -78,6 +85,7 @@ private:
     ApiClient m_api;
     QString m_defaultApiBaseUrl;
     SessionState m_state;
+    quint64 m_generation = 0;
     bool m_refreshing = false;
     bool m_refreshFailureHandled = true;
 };

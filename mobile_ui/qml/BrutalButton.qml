@@ -17,13 +17,14 @@ Item {
     property bool expand: false
     property color shadowColor: KavColors.ink
     property color borderColor // unset = the variant's border
+    property color textColor // unset = the variant's label colour
 
     readonly property bool interactive: enabled && !loading
     // A finger is down on the button.
     readonly property bool pressed: area.pressed && interactive
     // Drawn pressed: follows `pressed` unless set (as in the kit sample).
     property bool down: pressed
-    readonly property kavButtonColors colors: KavVariantColors.button(variant, KavTheme.palette, borderColor)
+    readonly property kavButtonColors colors: KavVariantColors.button(variant, KavTheme.palette, borderColor, textColor)
 
     signal clicked
 

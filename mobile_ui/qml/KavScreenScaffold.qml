@@ -8,7 +8,9 @@ import MobileUi
 // with an `error`, the error alert with "REINTENTAR"; when `empty`, the empty
 // state; otherwise the content (the child). `logic` is the screen's class:
 // loading and error come from it, and retry calls its load() unless the view
-// handles retry() itself (set `retryLoads: false`).
+// handles retry() itself (set `retryLoads: false`). A page whose content
+// pulls to refresh sets `refreshable`: the error and empty states can then be
+// pulled too, which retries.
 Item {
     id: root
 
@@ -21,6 +23,7 @@ Item {
     property string emptyTitle: "Sin resultados"
     property string emptyMessage
     property bool retryLoads: true
+    property bool refreshable: false
     property int contentPadding: KavMetrics.pagePadding
     property Item header // usually a KavPageHeader; padded by contentPadding
     default property Item content // fills the rest, unpadded
@@ -57,30 +60,42 @@ Item {
             message: root.loadingText
         }
 
-        Item {
+        // The error and empty states share one page-high row of a list, so
+        // that they can be pulled like the content.
+        KavRefreshListView {
+            id: stateList
+            objectName: "scaffoldStateList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: root.phase === "error"
+            visible: root.phase === "error" || root.phase === "empty"
+            interactive: root.refreshable
+            model: 1
+            onRefresh: root.retry()
 
-            KavErrorAlert {
-                x: root.contentPadding
-                y: root.contentPadding
-                width: parent.width - 2 * root.contentPadding
-                message: root.error
-                retryable: true
-                onRetry: root.retry()
+            delegate: Item {
+                width: stateList.width
+                height: stateList.height
+
+                KavErrorAlert {
+                    x: root.contentPadding
+                    y: root.contentPadding
+                    width: parent.width - 2 * root.contentPadding
+                    visible: root.phase === "error"
+                    message: root.error
+                    retryable: true
+                    onRetry: root.retry()
+                }
+
+                KavEmptyState {
+                    anchors.fill: parent
+                    anchors.leftMargin: root.contentPadding
+                    anchors.rightMargin: root.contentPadding
+                    visible: root.phase === "empty"
+                    icon: root.emptyIcon
+                    title: root.emptyTitle
+                    message: root.emptyMessage
+                }
             }
-        }
-
-        KavEmptyState {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.leftMargin: root.contentPadding
-            Layout.rightMargin: root.contentPadding
-            visible: root.phase === "empty"
-            icon: root.emptyIcon
-            title: root.emptyTitle
-            message: root.emptyMessage
         }
 
         Control {

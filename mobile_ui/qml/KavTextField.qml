@@ -93,6 +93,9 @@ FocusScope {
             onAccepted: root.submitted()
             placeholderText: root.placeholderText
             placeholderTextColor: root.hintColor
+            // The echo mode also marks the field as a password edit for
+            // assistive technology; setting Accessible.passwordEdit here
+            // as well would clear its accessible name.
             echoMode: root.hidden ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
             passwordMaskDelay: 0
@@ -113,7 +116,6 @@ FocusScope {
             verticalAlignment: TextInput.AlignVCenter
             background: null
             Accessible.name: root.accessibleName
-            Accessible.passwordEdit: root.hidden
         }
         TextArea {
             id: multiLineEditor

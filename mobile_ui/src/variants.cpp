@@ -18,7 +18,7 @@ KavStatusColors statusColors(StatusVariant::Value variant, const KavPalette &pal
 }
 
 KavButtonColors buttonColors(BrutalButtonVariant::Value variant, const KavPalette &palette,
-                             const QColor &borderOverride)
+                             const QColor &borderOverride, const QColor &textOverride)
 {
     KavButtonColors colors;
     switch (variant) {
@@ -38,5 +38,7 @@ KavButtonColors buttonColors(BrutalButtonVariant::Value variant, const KavPalett
     }
     if (borderOverride.isValid())
         colors.border = borderOverride;
+    if (textOverride.isValid())
+        colors.text = textOverride;
     return colors;
 }

@@ -50,9 +50,10 @@ public:
 };
 
 KavStatusColors statusColors(StatusVariant::Value variant, const KavPalette &palette);
-// A valid borderOverride replaces the variant's border colour.
+// A valid borderOverride replaces the variant's border colour, a valid
+// textOverride its label colour.
 KavButtonColors buttonColors(BrutalButtonVariant::Value variant, const KavPalette &palette,
-                             const QColor &borderOverride = {});
+                             const QColor &borderOverride = {}, const QColor &textOverride = {});
 
 // QML face of the two mappings. The palette is an argument so that bindings
 // re-evaluate when the mode changes.
@@ -69,8 +70,8 @@ public:
         return statusColors(variant, palette);
     }
     Q_INVOKABLE KavButtonColors button(BrutalButtonVariant::Value variant, const KavPalette &palette,
-                                       const QColor &borderOverride) const
+                                       const QColor &borderOverride, const QColor &textOverride) const
     {
-        return buttonColors(variant, palette, borderOverride);
+        return buttonColors(variant, palette, borderOverride, textOverride);
     }
 };

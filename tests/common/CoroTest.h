@@ -46,6 +46,22 @@ QCoro::Task<Outcome<T>> capture(QCoro::Task<T> task)
 }
 } // namespace detail
 
+namespace detail {
+template<typename T>
+QCoro::Task<> captureInto(QCoro::Task<T> task, std::optional<Outcome<T>> *out)
+{
+    *out = co_await capture<T>(std::move(task));
+}
+} // namespace detail
+
+// Starts the task without waiting for it; `*out` holds its outcome once it
+// has ended (the test keeps `out` alive until then).
+template<typename T>
+void start(QCoro::Task<T> task, std::optional<Outcome<T>> *out)
+{
+    detail::captureInto<T>(std::move(task), out);
+}
+
 template<typename T>
 Outcome<T> await(QCoro::Task<T> task)
 {

@@ -26,6 +26,7 @@ ScriptedServer::ScriptedServer()
         RecordedRequest recorded;
         recorded.method = QString::fromStdString(req.method);
         recorded.path = QString::fromStdString(path);
+        recorded.target = QString::fromStdString(req.target);
         for (const auto &[name, value] : req.headers)
             recorded.headers.insert(QString::fromStdString(name).toLower(), QString::fromStdString(value));
         recorded.body = QByteArray::fromStdString(req.body);

@@ -18,7 +18,8 @@ namespace httplib { class Server; }
 struct RecordedRequest
 {
     QString method;
-    QString path;
+    QString path;   // decoded, without the /api/v1 prefix
+    QString target; // as sent on the request line, still percent-encoded
     QMap<QString, QString> headers;  // names in lower case
     QByteArray body;
 

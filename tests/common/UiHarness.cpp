@@ -197,6 +197,34 @@ QString UiHarness::accessibleName(QQuickItem *item)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+namespace {
+
+QAccessibleInterface *findInTree(QAccessibleInterface *node, QAccessible::Role role, const QString &name, int depth)
+{
+    if (!node || depth > 64)
+        return nullptr;
+    if (node->role() == role && node->text(QAccessible::Name) == name && !node->state().invisible)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *found = findInTree(node->child(i), role, name, depth + 1))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAccessibleInterface *UiHarness::findAccessible(QAccessible::Role role, const QString &name) const
+{
+    return m_window ? findInTree(QAccessible::queryAccessibleInterface(m_window.data()), role, name, 0) : nullptr;
+}
+
+QQuickItem *UiHarness::findField(const QString &name) const
+{
+    QAccessibleInterface *iface = findAccessible(QAccessible::EditableText, name);
+    return iface ? qobject_cast<QQuickItem *>(iface->object()) : nullptr;
+}
+
 QQuickItem *UiHarness::findByName(const QString &name) const
 {
     if (!m_window)
@@ -262,6 +290,21 @@ bool UiHarness::tap(QQuickItem *item)
 bool UiHarness::tapName(const QString &name)
 {
     return tap(findByName(name));
+}
+
+bool UiHarness::pullDown(QQuickItem *item, int distance)
+{
+    if (!item || !m_window || item->window() != m_window || !item->isVisible())
+        return false;
+    waitUntilSettled(item);
+    QPoint at = item->mapToScene(QPointF(item->width() / 2, qMin(40.0, item->height() / 2))).toPoint();
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, at);
+    for (int moved = 0; moved < distance; moved += 12) {
+        at.ry() += 12;
+        QTest::mouseMove(m_window, at, 16);
+    }
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, at, 16);
+    return true;
 }
 
 bool UiHarness::typeInto(QQuickItem *field, const QString &text)

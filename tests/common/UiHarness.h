@@ -6,6 +6,7 @@
 // QTest on the window. Runs offscreen (KAVELO_TEST_MAIN sets that up).
 #include "AppFixture.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QVariantMap>
@@ -50,11 +51,20 @@ public:
     // A mouse tap at the item's centre; false when it is not in the window.
     bool tap(QQuickItem *item);
     bool tapName(const QString &name);
+    // Drags the item's top part down by `distance` like a finger and lets go
+    // (pull to refresh); false when it is not in the window.
+    bool pullDown(QQuickItem *item, int distance = 240);
     // Taps the field (which focuses it) and types the text key by key.
     bool typeInto(QQuickItem *field, const QString &text);
     bool typeIntoName(const QString &name, const QString &text);
 
     static QString accessibleName(QQuickItem *item);
+
+    // What a screen reader finds: the first element of the window's
+    // accessibility tree with that role and name, or nullptr.
+    QAccessibleInterface *findAccessible(QAccessible::Role role, const QString &name) const;
+    // The text field a screen reader announces with that name, or nullptr.
+    QQuickItem *findField(const QString &name) const;
 
     // Renders the window to `dir`/<name>-<light|dark>.png when the
     // KAVELO_RENDER_DIR environment variable names a folder; does nothing

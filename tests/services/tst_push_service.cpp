@@ -159,17 +159,19 @@ private slots:
         QCOMPARE(log.lines(), QStringList{QStringLiteral("PushService: failed to register device token: "
                                                          "Exception: Request failed with status code 500")});
 
-        // Every registerToken adds a subscription: after two calls a new
-        // token is sent twice, and each refusal is logged.
+        // However many sign-ins registered, a new token is sent once, and
+        // its refusal logged once.
         log.clear();
         messaging.token = QStringLiteral("second-call-token");
         QVERIFY(await(push.registerToken(f.api())).ok());
+        QVERIFY(await(push.registerToken(f.api())).ok());
         log.clear();
-        QVERIFY(m_server->queueFault(QStringLiteral("POST"), QStringLiteral("/me/device-token"), 503, {}, 0, false, 2));
+        QVERIFY(m_server->queueFault(QStringLiteral("POST"), QStringLiteral("/me/device-token"), 503, {}, 0, false, 3));
         messaging.changeToken(QStringLiteral("refused-token"));
-        QTRY_COMPARE(log.linesStartingWith(QStringLiteral("PushService: failed to register device token: ")).size(), 2);
-        QCOMPARE(log.lines().constFirst(), QStringLiteral("PushService: failed to register device token: "
-                                                          "Exception: Request failed with status code 503"));
+        QTRY_COMPARE(log.linesStartingWith(QStringLiteral("PushService: failed to register device token: ")).size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("PushService: failed to register device token: "
+                                                         "Exception: Request failed with status code 503")});
 
         // The service cannot give a token.
         log.clear();

@@ -41,6 +41,23 @@ private Q_SLOTS:
         QVERIFY(f.server.requestsTo("POST", "/auth/refresh").isEmpty());
     }
 
+    // A PATCH without a body goes out empty and without a JSON content type;
+    // with one, as JSON.
+    void patchBodies()
+    {
+        SessionFixture f;
+        f.signIn();
+        f.server.setDefault("PATCH", "/users/u2/toggle", {200, "{}"});
+        QVERIFY(await(f.api().patch("/users/u2/toggle")).ok());
+        QVERIFY(await(f.api().patch("/users/u2/toggle", QJsonObject{{"active", false}})).ok());
+        const auto sent = f.server.requestsTo("PATCH", "/users/u2/toggle");
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(sent[0].body.isEmpty());
+        QVERIFY(!sent[0].header("Content-Type").contains("json"));
+        QCOMPARE(sent[1].body, QByteArray(R"({"active":false})"));
+        QCOMPARE(sent[1].header("Content-Type"), QStringLiteral("application/json"));
+    }
+
     void noTenantHeaderWithoutTenant()
     {
         SessionFixture f;

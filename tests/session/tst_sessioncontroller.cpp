@@ -3,6 +3,7 @@
 #include "SessionFixture.h"
 #include "session/ApiError.h"
 #include "session/BlockedCompanyException.h"
+#include "screens/Navigator.h"
 #include "testmain.h"
 
 #include <QJsonArray>
@@ -26,6 +27,26 @@ QByteArray loginAnswer(const QJsonArray &companies = {}, const QString &role = "
 QJsonObject company(const QString &id, const QString &status = "ACTIVE")
 {
     return {{"id", id}, {"name", "Empresa " + id}, {"subdomain", id}, {"logoUrl", QJsonValue::Null}, {"status", status}};
+}
+
+// The three ways a session ends while one of its answers is on its way.
+void endSession(SessionFixture &f, const QString &how)
+{
+    if (how == QLatin1String("sign-out"))
+        QVERIFY(await(f.session().logout()).ok());
+    else if (how == QLatin1String("another company"))
+        QVERIFY(await(f.session().changeTenant()).ok());
+    else
+        QVERIFY(await(f.session().changeServer()).ok());
+}
+
+void endingsTable()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("status");
+    QTest::newRow("sign-out") << "sign-out" << int(SessionStatus::NeedsLogin);
+    QTest::newRow("another company") << "another company" << int(SessionStatus::NeedsTenant);
+    QTest::newRow("another server") << "another server" << int(SessionStatus::NeedsServer);
 }
 
 } // namespace
@@ -396,6 +417,25 @@ private Q_SLOTS:
         QCOMPARE(restarted.session().state().status, SessionStatus::NeedsLogin);
     }
 
+    // The secure store refuses the deletion: the user is still signed out,
+    // and the App says the stored session could not be removed.
+    void signOutThatCannotDeleteSaysSo()
+    {
+        SessionFixture f;
+        f.signIn();
+        QSignalSpy messages(&f.context->navigator(), &Navigator::messageRequested);
+        f.secure->failWritesWith = QStringLiteral("keychain locked");
+        QVERIFY(await(f.session().logout()).ok());
+        QCOMPARE(f.state().status, SessionStatus::NeedsLogin);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0][0].toString(), AppContext::SignOutIncompleteMessage);
+
+        f.secure->failWritesWith.reset();
+        QVERIFY(await(f.session().logout()).ok());
+        QVERIFY(f.secure->values().isEmpty());
+        QCOMPARE(messages.size(), 1);
+    }
+
     void logoutSendsStoredRefreshToken()
     {
         SessionFixture f;
@@ -495,6 +535,113 @@ private Q_SLOTS:
         QVERIFY(!f.state().user->mustChangePassword);
         QCOMPARE(QJsonDocument::fromJson(f.secure->values().value("user_json").toUtf8()).object().value("mustChangePassword"),
                  QJsonValue(false));
+    }
+
+    // ---- answers that arrive after their session ended ----
+
+    // A token refresh still out when the session ends: the rotated pair is
+    // not written back, the request is not repeated, and nobody signs out twice.
+    void refreshOfEndedSessionIsDropped_data() { endingsTable(); }
+    void refreshOfEndedSessionIsDropped()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, status);
+        SessionFixture f;
+        f.signIn();
+        f.server.enqueue("GET", "/buildings", {401, R"({"message":"Unauthorized"})"});
+        f.server.enqueue("POST", "/auth/refresh", {200, tokensJson("access-2", "refresh-2"), 600});
+        std::optional<Outcome<QJsonValue>> outcome;
+        start(f.api().get("/buildings"), &outcome);
+        QTRY_COMPARE(f.server.requestsTo("POST", "/auth/refresh").size(), 1);
+
+        endSession(f, how);
+        QVERIFY(f.secure->values().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 5000);
+        const std::optional<ApiError> error = errorAs<ApiError>(*outcome);
+        QVERIFY(error);
+        QCOMPARE(error->status(), 401);
+        QTest::qWait(100);
+        QVERIFY2(f.secure->values().isEmpty(), qPrintable(f.secure->values().keys().join(',')));
+        QCOMPARE(f.server.requestsTo("GET", "/buildings").size(), 1);
+        QCOMPARE(f.server.requestsTo("POST", "/auth/logout").size(), how == QLatin1String("sign-out") ? 1 : 0);
+        QCOMPARE(int(f.state().status), status);
+    }
+
+    // A refresh of the old session ends after a new sign-in: the new
+    // session's tokens stay, and its own refresh is not held up by it.
+    void refreshOfEndedSessionLeavesTheNextOneAlone()
+    {
+        SessionFixture f;
+        f.signIn();
+        f.server.enqueue("GET", "/buildings", {401, "{}"});
+        f.server.enqueue("POST", "/auth/refresh", {200, tokensJson("stale-access", "stale-refresh"), 800});
+        std::optional<Outcome<QJsonValue>> stale;
+        start(f.api().get("/buildings"), &stale);
+        QTRY_COMPARE(f.server.requestsTo("POST", "/auth/refresh").size(), 1);
+        QVERIFY(await(f.session().logout()).ok());
+        f.server.enqueue("POST", "/auth/login", {200, loginAnswer()});
+        QVERIFY(await(f.session().login("ana@torres-del-sol.pe", "secreto")).ok());
+
+        // The new session's first 401 runs a refresh of its own.
+        f.server.enqueue("GET", "/units", {401, "{}"});
+        f.server.enqueue("POST", "/auth/refresh", {200, tokensJson("access-3", "refresh-3")});
+        f.server.enqueue("GET", "/units", {200, "[]"});
+        QVERIFY(await(f.api().get("/units")).ok());
+        QTRY_VERIFY_WITH_TIMEOUT(stale.has_value(), 5000);
+        QTest::qWait(100);
+        QCOMPARE(f.secure->values().value("access_token"), QStringLiteral("access-3"));
+        QCOMPARE(f.secure->values().value("refresh_token"), QStringLiteral("refresh-3"));
+        QCOMPARE(f.state().status, SessionStatus::Authenticated);
+    }
+
+    void accessKeysOfEndedSessionAreDropped_data() { endingsTable(); }
+    void accessKeysOfEndedSessionAreDropped()
+    {
+        QFETCH(QString, how);
+        SessionFixture f;
+        f.server.setDefault("GET", "/me/access", {200, R"({"items":[{"key":"fees"}]})", 400});
+        f.linkStoredTenant();
+        f.storeSession();
+        QVERIFY(await(f.session().bootstrap()).ok()); // the access load is out
+        QTRY_COMPARE(f.server.requestsTo("GET", "/me/access").size(), 1);
+        endSession(f, how);
+        QTest::qWait(700);
+        QVERIFY(!f.state().accessKeys.has_value());
+    }
+
+    void tenantRefreshOfEndedSessionIsDropped_data() { endingsTable(); }
+    void tenantRefreshOfEndedSessionIsDropped()
+    {
+        QFETCH(QString, how);
+        SessionFixture f;
+        f.signIn();
+        const std::optional<TenantInfo> tenantBefore = f.state().tenant;
+        const QVariant storedBefore = f.prefs->value("tenant_json");
+        f.server.enqueue("GET", "/tenant/torres-del-sol", {200, tenantJson("MAINTENANCE"), 400});
+        std::optional<Outcome<void>> outcome;
+        start(f.session().refreshTenantInfo(), &outcome);
+        QTRY_COMPARE(f.server.requestsTo("GET", "/tenant/torres-del-sol").size(), 1);
+        endSession(f, how);
+        const SessionState ended = f.state();
+        const QVariant storedAfterEnd = f.prefs->value("tenant_json");
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 5000);
+        QCOMPARE(f.state(), ended);
+        QCOMPARE(f.prefs->value("tenant_json"), storedAfterEnd);
+        if (how == QLatin1String("sign-out")) {
+            QCOMPARE(f.state().tenant, tenantBefore);
+            QCOMPARE(storedAfterEnd, storedBefore);
+        }
+    }
+
+    // The typed identifier is one path segment, whatever it holds.
+    void linkTenantEncodesTheIdentifier()
+    {
+        SessionFixture f;
+        QVERIFY(await(f.session().bootstrap()).ok());
+        QVERIFY(!await(f.session().linkTenant(" Torres del/Sol?x=1#a ")).ok());
+        const QList<RecordedRequest> sent = f.server.requests();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].target, QStringLiteral("/api/v1/tenant/torres%20del%2Fsol%3Fx%3D1%23a"));
     }
 
     void concurrentAccessAndTenantRefreshBothSurvive()

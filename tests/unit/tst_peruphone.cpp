@@ -44,10 +44,14 @@ private slots:
         QTest::newRow("letter typed at the end") << "987a" << 4 << "987" << 3;
         QTest::newRow("letter typed in the middle") << "98a7" << 3 << "987" << 2;
         QTest::newRow("pasted with blanks and dashes") << "987 654-321" << 11 << "987654321" << 9;
-        QTest::newRow("tenth digit dropped") << "9876543210" << 10 << "987654321" << 9;
-        QTest::newRow("long paste cut to nine") << "12345678901" << 11 << "123456789" << 9;
         QTest::newRow("pasted with the country prefix") << "+51 987 654 321" << 15 << "987654321" << 9;
+        QTest::newRow("nine digits and a letter") << "98765x4321" << 6 << "987654321" << 5;
         QTest::newRow("empty") << "" << 0 << "" << 0;
+        // More than nine digits: the edit is refused, nothing is cut.
+        QTest::newRow("tenth digit at the end") << "9876543210" << 10 << QString() << 0;
+        QTest::newRow("tenth digit at the start") << "5987654321" << 1 << QString() << 0;
+        QTest::newRow("long paste") << "12345678901" << 11 << QString() << 0;
+        QTest::newRow("prefix and ten digits") << "+51 9876543210" << 14 << QString() << 0;
     }
 
     void validatorKeepsDigits()
@@ -57,6 +61,14 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(int, keptCursor);
         PeruPhoneValidator validator;
+        const QString typed = input;
+        const int typedCursor = cursor;
+        if (kept.isNull()) {
+            QCOMPARE(validator.validate(input, cursor), QValidator::Invalid);
+            QCOMPARE(input, typed);
+            QCOMPARE(cursor, typedCursor);
+            return;
+        }
         QCOMPARE(validator.validate(input, cursor), QValidator::Acceptable);
         QCOMPARE(input, kept);
         QCOMPARE(cursor, keptCursor);

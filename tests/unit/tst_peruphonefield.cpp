@@ -117,7 +117,8 @@ private slots:
 
         QTest::newRow("blanks and dashes") << "987 654-321" << "987654321";
         QTest::newRow("international form") << "+51 987 654 321" << "987654321";
-        QTest::newRow("too long") << "98765432100" << "987654321";
+        // Too many digits: refused whole rather than cut somewhere.
+        QTest::newRow("too long") << "98765432100" << "";
     }
 
     void pasteKeepsTheDigits()
@@ -127,6 +128,28 @@ private slots:
         // An insertion goes through the same filter as a paste.
         QMetaObject::invokeMethod(m_editor, "insert", Q_ARG(int, 0), Q_ARG(QString, pasted));
         QCOMPARE(typed(), kept);
+    }
+
+    // With nine digits held, a digit typed anywhere is refused: no digit
+    // already there is pushed out.
+    void fullFieldRefusesAnotherDigit_data()
+    {
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("at the start") << 0;
+        QTest::newRow("in the middle") << 4;
+        QTest::newRow("at the end") << 9;
+    }
+    void fullFieldRefusesAnotherDigit()
+    {
+        QFETCH(int, cursor);
+        type(QStringLiteral("987654321"));
+        m_editor->setProperty("cursorPosition", cursor);
+        type(QStringLiteral("5"));
+        QCOMPARE(typed(), QStringLiteral("987654321"));
+        QCOMPARE(m_editor->property("cursorPosition").toInt(), cursor);
+        // A paste that would overflow is refused the same way.
+        QMetaObject::invokeMethod(m_editor, "insert", Q_ARG(int, cursor), Q_ARG(QString, QStringLiteral("12")));
+        QCOMPARE(typed(), QStringLiteral("987654321"));
     }
 
     void editingContinuesAfterFiltering()

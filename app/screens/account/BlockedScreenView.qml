@@ -58,6 +58,7 @@ SignInPage {
         text: "Cerrar sesión"
         variant: BrutalButtonVariant.Ghost
         borderColor: KavColors.error
+        textColor: KavColors.error
         shadowColor: KavColors.error
         enabled: !view.logic.retrying
         onClicked: view.logic.logout()

@@ -48,6 +48,10 @@ void ChangePasswordScreen::save()
 {
     if (loading())
         return;
+    if (m_serverChanged) {
+        finishTask();
+        return;
+    }
     if (characterCount(m_newPassword) < MinimumLength) {
         setError(TooShortError);
         return;
@@ -61,15 +65,30 @@ QCoro::Task<> ChangePasswordScreen::saveTask(QString current, QString next)
     try {
         const QJsonObject body = changePasswordBody(current, next);
         co_await api().post(QStringLiteral("/users/me/change-password"), body, this);
+    } catch (...) {
         if (!alive)
             co_return;
+        setError(SaveFailedError);
+        endLoad();
+        co_return;
+    }
+    if (!alive)
+        co_return;
+    m_serverChanged = true;
+    co_await finishTask();
+}
+
+QCoro::Task<> ChangePasswordScreen::finishTask()
+{
+    auto alive = beginLoad();
+    try {
         // The gate replaces the page once the mark is cleared; the saving
         // flag stays on until then.
         co_await session().markPasswordChanged();
     } catch (...) {
         if (!alive)
             co_return;
-        setError(SaveFailedError);
+        setError(LocalStepFailedError);
         endLoad();
     }
 }

@@ -22,6 +22,9 @@ public:
         QStringLiteral("La nueva contraseña debe tener al menos 6 caracteres");
     static inline const QString SaveFailedError =
         QStringLiteral("No se pudo actualizar la contraseña. Verifica la actual e intenta de nuevo.");
+    // The server took the new password; only this device's step failed.
+    static inline const QString LocalStepFailedError =
+        QStringLiteral("Tu contraseña ya se cambió, pero no se pudo guardar en este dispositivo. Intenta de nuevo.");
 
     explicit ChangePasswordScreen(QObject *parent = nullptr);
 
@@ -31,7 +34,8 @@ public:
     QString newPassword() const { return m_newPassword; }
     void setNewPassword(const QString &text);
 
-    // Checks the length, then sends both passwords as typed.
+    // Checks the length, then sends both passwords as typed. Once the server
+    // has taken the new password, saving again only retries the local step.
     Q_INVOKABLE void save();
 
 Q_SIGNALS:
@@ -39,7 +43,9 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> saveTask(QString current, QString next);
+    QCoro::Task<> finishTask();
 
     QString m_currentPassword;
     QString m_newPassword;
+    bool m_serverChanged = false;
 };

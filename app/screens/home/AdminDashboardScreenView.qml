@@ -15,6 +15,7 @@ KavScreenScaffold {
     }
 
     logic: screen
+    refreshable: true
     contentPadding: 16
     loadingText: "Cargando edificios..."
     empty: screen.empty

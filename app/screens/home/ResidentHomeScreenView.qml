@@ -16,6 +16,7 @@ KavScreenScaffold {
     }
 
     logic: screen
+    refreshable: true
     contentPadding: 24
     loadingText: "Cargando..."
 

@@ -27,13 +27,23 @@ QString BuildingPage::message() const
     return {};
 }
 
+void BuildingPage::attach()
+{
+    if (!m_buildingId.isEmpty())
+        Q_EMIT pageRequested(m_buildingId);
+}
+
 void BuildingPage::update()
 {
     const QString id = ready() ? AppContext::instance()->buildings().state().selectedIdText() : QString();
-    // The id first: the view swaps its page before it shows the new state.
+    // The page first: the view swaps it before it shows the new state.
     if (id != m_buildingId) {
         m_buildingId = id;
         Q_EMIT buildingIdChanged();
+        if (id.isEmpty())
+            Q_EMIT pageDropped();
+        else
+            Q_EMIT pageRequested(id);
     }
     Q_EMIT changed();
 }

@@ -5,8 +5,9 @@
 
 // The frame of an administrator page that works on the selected building:
 // the building list's loading state, its error, "no buildings", or the page
-// for the selected building. The view recreates the page whenever
-// `buildingId` changes, so the new page loads the new building's data.
+// for the selected building. The view builds the page on pageRequested, so
+// each selected building gets a page of its own that loads its data, and
+// drops it on pageDropped; a page is never built without a building.
 class BuildingPage : public QObject
 {
     Q_OBJECT
@@ -27,9 +28,17 @@ public:
     bool ready() const { return !loading() && message().isEmpty(); }
     QString buildingId() const { return m_buildingId; }
 
+    // Emits the request for the current state (pageRequested or nothing);
+    // the view calls it once it is complete.
+    Q_INVOKABLE void attach();
+
 Q_SIGNALS:
     void changed();
     void buildingIdChanged();
+    // Build the page for this building (never empty), replacing any other.
+    void pageRequested(const QString &buildingId);
+    // No building is ready: drop the page.
+    void pageDropped();
 
 private:
     void update();

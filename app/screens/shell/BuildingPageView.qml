@@ -29,19 +29,18 @@ Item {
         id: page
         objectName: "buildingPageBody"
         anchors.fill: parent
-        active: frame.logic.ready
-    }
-
-    function recreate() {
-        page.source = ""
-        page.setSource(frame.pageUrl, Object.assign({ buildingId: frame.logic.buildingId }, frame.pageProperties))
+        visible: frame.logic.ready
     }
 
     Connections {
         target: frame.logic
-        function onBuildingIdChanged() {
-            frame.recreate()
+        function onPageRequested(buildingId) {
+            page.source = ""
+            page.setSource(frame.pageUrl, Object.assign({ buildingId: buildingId }, frame.pageProperties))
+        }
+        function onPageDropped() {
+            page.source = ""
         }
     }
-    Component.onCompleted: frame.recreate()
+    Component.onCompleted: frame.logic.attach()
 }

@@ -128,6 +128,43 @@ private slots:
         QVERIFY(!again.state().user->mustChangePassword);
     }
 
+    // The server takes the new password but this device cannot store the
+    // cleared mark: the page does not blame the current password, and saving
+    // again retries only the local step.
+    void changePassword_localStepFailureRetriesOnlyLocally()
+    {
+        m_fx.reset();
+        KaveloServerProcess own; // the password really changes on this one
+        QVERIFY2(own.isRunning(), qPrintable(own.errorString()));
+        AppFixture app(own.baseUrl());
+        app.start();
+        QVERIFY(app.linkTenant(QStringLiteral("torres-del-sol")));
+        QVERIFY(app.signIn(QStringLiteral("nuevo@torres-del-sol.pe")));
+        QVERIFY(app.state().user->mustChangePassword);
+
+        ChangePasswordScreen screen;
+        screen.setCurrentPassword(KaveloServerProcess::demoPassword());
+        screen.setNewPassword(QStringLiteral("nueva-clave-1"));
+        app.secure->failWritesWith = QStringLiteral("keychain locked");
+        screen.save();
+        QTRY_VERIFY(!screen.loading());
+        QCOMPARE(screen.error(), ChangePasswordScreen::LocalStepFailedError);
+        QVERIFY(app.state().user->mustChangePassword);
+
+        // Saving again sends nothing: a second change would now fail, since
+        // the current password typed is no longer the current one.
+        QVERIFY(own.queueFault(QStringLiteral("POST"), QStringLiteral("/users/me/change-password"), 500));
+        app.secure->failWritesWith.reset();
+        screen.save();
+        QTRY_VERIFY(!app.state().user->mustChangePassword);
+        QVERIFY(screen.error().isEmpty());
+
+        AppFixture again(own.baseUrl());
+        again.start();
+        QVERIFY(again.linkTenant(QStringLiteral("torres-del-sol")));
+        QVERIFY(again.signIn(QStringLiteral("nuevo@torres-del-sol.pe"), QStringLiteral("nueva-clave-1")));
+    }
+
     // ---- CompanySelectionScreen ----
 
     void companySelection_tilesFollowTheSessionCompanies()

@@ -11,6 +11,8 @@
 #include "screens/account/BiometricLockScreen.h"
 #include "screens/account/BiometricSetupSheet.h"
 #include "screens/account/BlockedScreen.h"
+#include "tokens.h"
+#include "variants.h"
 #include "screens/account/ChangePasswordScreen.h"
 #include "screens/account/CompanySelectionScreen.h"
 
@@ -64,9 +66,14 @@ private slots:
         QVERIFY(screen);
         showBothThemes(*ui, QStringLiteral("ChangePasswordScreen-empty"));
 
-        QVERIFY(ui->typeInto(ui->findByObjectName(QStringLiteral("currentPasswordField")),
-                             QStringLiteral("kavelo-demo")));
-        QVERIFY(ui->typeInto(ui->findByObjectName(QStringLiteral("newPasswordField")), QStringLiteral("12345")));
+        // Two password fields, told apart by their labels.
+        for (const QString &label : {QStringLiteral("Contraseña actual"), QStringLiteral("Nueva contraseña")}) {
+            QAccessibleInterface *field = ui->findAccessible(QAccessible::EditableText, label);
+            QVERIFY2(field, qPrintable(label));
+            QVERIFY(field->state().passwordEdit);
+        }
+        QVERIFY(ui->typeInto(ui->findField(QStringLiteral("Contraseña actual")), QStringLiteral("kavelo-demo")));
+        QVERIFY(ui->typeInto(ui->findField(QStringLiteral("Nueva contraseña")), QStringLiteral("12345")));
         QCOMPARE(screen->currentPassword(), QStringLiteral("kavelo-demo"));
         QVERIFY(ui->tapName(QStringLiteral("Guardar y continuar")));
         QCOMPARE(screen->error(), ChangePasswordScreen::TooShortError);
@@ -172,7 +179,12 @@ private slots:
 
         QVERIFY(ui->loadView(QStringLiteral("BlockedScreenView")));
         QVERIFY(ui->findByName(title));
-        QVERIFY(ui->findByName(QStringLiteral("Cerrar sesión")));
+        // "Cerrar sesión" is red, label as well as border.
+        QQuickItem *signOut = ui->findByName(QStringLiteral("Cerrar sesión"));
+        QVERIFY(signOut);
+        const auto colors = signOut->property("colors").value<KavButtonColors>();
+        QCOMPARE(colors.text, QColor::fromRgba(kavtoken::Error));
+        QCOMPARE(colors.border, QColor::fromRgba(kavtoken::Error));
         if (!note.isEmpty())
             QVERIFY(ui->findByName(note));
         showBothThemes(*ui, QStringLiteral("BlockedScreen-") + status.toLower());

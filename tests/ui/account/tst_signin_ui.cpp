@@ -101,9 +101,11 @@ private slots:
         QVERIFY(ui->loadApp());
         QVERIFY(ui->waitForName(QStringLiteral("Bienvenido Torres del Sol")));
         QVERIFY(ui->typeIntoName(QStringLiteral("Correo electrónico"), QStringLiteral("residente@torres-del-sol.pe")));
-        // The kit's password field reports no accessible name (a hidden
-        // text field), so it is reached by objectName.
-        QVERIFY(ui->typeInto(ui->findByObjectName(QStringLiteral("passwordField")), QStringLiteral("kavelo-demo")));
+        // The password field is announced by its label, as a password edit.
+        QAccessibleInterface *password = ui->findAccessible(QAccessible::EditableText, QStringLiteral("Contraseña"));
+        QVERIFY(password);
+        QVERIFY(password->state().passwordEdit);
+        QVERIFY(ui->typeInto(ui->findField(QStringLiteral("Contraseña")), QStringLiteral("kavelo-demo")));
         QVERIFY(ui->tapName(QStringLiteral("Ingresar")));
         QVERIFY(ui->waitForName(QStringLiteral("Más"))); // the resident's tab bar
         QCOMPARE(ui->app().state().status, SessionStatus::Authenticated);
@@ -120,7 +122,7 @@ private slots:
         QVERIFY(ui->loadApp());
         QVERIFY(ui->waitForName(QStringLiteral("Correo electrónico")));
         QVERIFY(ui->typeIntoName(QStringLiteral("Correo electrónico"), QStringLiteral("admin@en-mantenimiento.pe")));
-        QQuickItem *password = ui->findByObjectName(QStringLiteral("passwordField"));
+        QQuickItem *password = ui->findField(QStringLiteral("Contraseña"));
         QVERIFY(ui->typeInto(password, QStringLiteral("otra")));
         QVERIFY(ui->tapName(QStringLiteral("Ingresar")));
         QVERIFY(ui->waitForName(QStringLiteral("Credenciales incorrectas o sin acceso a este edificio.")));

@@ -73,6 +73,22 @@ private slots:
         QVERIFY(ui->loadView(QStringLiteral("AdminDashboardScreenView")));
         QVERIFY(ui->waitForName(QStringLiteral("Sin edificios. Aún no tienes edificios registrados"), 8000));
         showBothThemes(*ui, QStringLiteral("AdminDashboardScreen-empty"));
+
+        // The empty page pulls to refresh like the list; the buildings come.
+        QVERIFY(ui->pullDown(ui->findByObjectName(QStringLiteral("scaffoldStateList"))));
+        QVERIFY(ui->waitForName(QStringLiteral("Torres del Sol - Surco"), 8000));
+    }
+
+    // The error page pulls to refresh too.
+    void residentHomeErrorPulls()
+    {
+        auto ui = signedIn(QStringLiteral("residente@torres-del-sol.pe"));
+        QVERIFY(ui);
+        QVERIFY(m_server->queueFault("GET", QStringLiteral("/me/profile"), 500));
+        QVERIFY(ui->loadView(QStringLiteral("ResidentHomeScreenView")));
+        QVERIFY(ui->waitForName(ResidentHomeScreen::LoadError, 8000));
+        QVERIFY(ui->pullDown(ui->findByObjectName(QStringLiteral("scaffoldStateList"))));
+        QVERIFY(ui->waitForName(QStringLiteral("Unidad A-301"), 8000));
     }
 
     void residentHome()

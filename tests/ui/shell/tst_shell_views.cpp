@@ -15,6 +15,33 @@
 
 using namespace kavelo::test;
 
+namespace {
+
+// Notes the building of every page the building frame's loader builds.
+class PageRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PageRecorder(QObject *loader)
+        : m_loader(loader)
+    {
+        connect(loader, SIGNAL(itemChanged()), this, SLOT(record()));
+    }
+    QStringList builtFor;
+
+private Q_SLOTS:
+    void record()
+    {
+        if (QObject *item = m_loader->property("item").value<QObject *>())
+            builtFor.append(item->property("buildingId").toString());
+    }
+
+private:
+    QPointer<QObject> m_loader;
+};
+
+} // namespace
+
 class TestShellViews : public QObject
 {
     Q_OBJECT
@@ -78,6 +105,31 @@ private slots:
         // The new page loads the new building's residents.
         QVERIFY(ui->waitForName(QStringLiteral("María Quispe Mamani")));
         QVERIFY(!ui->findByName(QStringLiteral("Sofía Torres Paz")));
+    }
+
+    // Reloading the building list (ready → loading → error → ready) drops the
+    // page and builds it again; never one without a building id.
+    void buildingPageNeedsABuilding()
+    {
+        auto ui = signedIn(QStringLiteral("empresa@torres-del-sol.pe"));
+        QVERIFY(ui);
+        BuildingNotifier &buildings = ui->app().context->buildings();
+        QTRY_VERIFY(!buildings.state().loading);
+        QVERIFY(ui->tapName(QStringLiteral("Menú")));
+        QVERIFY(ui->waitForName(QStringLiteral("Residentes")));
+        QVERIFY(ui->tapName(QStringLiteral("Residentes")));
+        QTRY_VERIFY(buildingPage(*ui));
+        PageRecorder recorder(ui->findByObjectName(QStringLiteral("buildingPageBody")));
+
+        QVERIFY(m_server->queueFault(QStringLiteral("GET"), QStringLiteral("/buildings"), 500));
+        buildings.load();
+        QTRY_VERIFY(buildings.state().error.has_value());
+        QVERIFY(!buildingPage(*ui));
+
+        buildings.load();
+        QTRY_VERIFY(buildingPage(*ui));
+        QVERIFY(ui->waitForName(QStringLiteral("Sofía Torres Paz")));
+        QCOMPARE(recorder.builtFor, QStringList{buildings.state().selectedIdText()});
     }
 
     void drawerActions()
