@@ -1,5 +1,6 @@
 #include "services/WidgetService.h"
 
+#include "core/ErrorText.h"
 #include "core/Money.h"
 #include "platform/WidgetBridge.h"
 
@@ -15,17 +16,6 @@ const QString adminReceiver = QStringLiteral("AdminWidgetProvider");
 QString count(qint64 value)
 {
     return QString::number(value);
-}
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
