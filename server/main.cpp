@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "DocumentStore.h"
 #include "FaultQueue.h"
+#include "GatedServer.h"
 #include "HttpSetup.h"
 #include "Options.h"
 #include "Router.h"
@@ -12,6 +13,8 @@
 #include "seed/Seed.h"
 
 #include <httplib.h>
+
+#include <malloc.h>
 
 #include <csignal>
 #include <filesystem>
@@ -61,7 +64,9 @@ int run(const Options &options)
         faults = std::make_unique<FaultQueue>();
     Services services{db, tokens, documents, options, faults.get(), {}};
 
-    httplib::Server server;
+    TransportLimits limits;
+    limits.maxBodyBytes = kMaxPayloadBytes;
+    GatedServer server(limits);
     configureHttp(server, services);
     Router router(server, services);
     registerAllRoutes(router, options.testControls);
@@ -91,6 +96,10 @@ int main(int argc, char **argv)
 {
     // A client that goes away mid-answer must not kill the server.
     std::signal(SIGPIPE, SIG_IGN);
+    // glibc reserves 64 MB of address space per malloc arena and makes up to
+    // one per worker thread; two are enough here and keep the server within a
+    // modest address-space limit (prlimit --as).
+    mallopt(M_ARENA_MAX, 2);
     Options options;
     try {
         options = parseOptions(argc, argv);
