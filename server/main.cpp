@@ -4,6 +4,7 @@
 #include "FaultQueue.h"
 #include "GatedServer.h"
 #include "HttpSetup.h"
+#include "LoginThrottle.h"
 #include "Options.h"
 #include "Router.h"
 #include "Schema.h"
@@ -39,7 +40,8 @@ int run(const Options &options)
         Database db(":memory:");
         TokenService tokens(db);
         DocumentStore documents(db);
-        Services services{db, tokens, documents, options, nullptr, {}};
+        LoginThrottle throttle;
+        Services services{db, tokens, documents, options, throttle, nullptr, {}};
         Router router(server, services);
         registerAllRoutes(router, options.testControls);
         for (const auto &route : router.routes())
@@ -62,7 +64,8 @@ int run(const Options &options)
     std::unique_ptr<FaultQueue> faults;
     if (options.testControls)
         faults = std::make_unique<FaultQueue>();
-    Services services{db, tokens, documents, options, faults.get(), {}};
+    LoginThrottle throttle;
+    Services services{db, tokens, documents, options, throttle, faults.get(), {}};
 
     TransportLimits limits;
     limits.maxBodyBytes = kMaxPayloadBytes;
