@@ -532,6 +532,10 @@ private slots:
         QCOMPARE(s.reply.status, 200);
         QCOMPARE(s.user.value("role").toString(), QStringLiteral("RESIDENT"));
         QCOMPARE(s.user.value("mustChangePassword").toBool(), true);
+        QCOMPARE(http().post("/users/me/change-password", {{"currentPassword", temp}, {"newPassword", "clave-de-hugo"}},
+                             {s.accessToken, {}})
+                     .status,
+                 200);
         const QJsonObject unit = http().get("/me/profile", {s.accessToken, {}})
                                      .json().value("residencies").toArray().first().toObject().value("unit").toObject();
         QCOMPARE(unit.value("number").toString(), QStringLiteral("301"));
@@ -636,7 +640,7 @@ private slots:
         QTest::newRow("resident role") << kCompanyAdmin << with("role", "RESIDENT") << 400 << "Rol inválido";
         QTest::newRow("super admin role") << kCompanyAdmin << with("role", "SUPER_ADMIN") << 400 << "Rol inválido";
         QTest::newRow("e-mail in use") << kCompanyAdmin << with("email", "Residente@torres-del-sol.pe") << 409
-                                       << "El correo ya está en uso";
+                                       << "No se puede crear una cuenta con ese correo";
         QTest::newRow("building admin makes a company admin") << kBuildingAdmin << with("role", "COMPANY_ADMIN")
                                                               << 403 << "No tienes permiso para esta acción";
     }
