@@ -488,6 +488,13 @@ GatedServer::GatedServer(TransportLimits limits) : m_impl(std::make_unique<Impl>
 
 GatedServer::~GatedServer() = default;
 
+void GatedServer::widenListenBacklog(int backlog)
+{
+    // listen() again on a listening socket changes its backlog.
+    if (svr_sock_ != INVALID_SOCKET)
+        ::listen(svr_sock_, backlog);
+}
+
 bool GatedServer::process_and_close_socket(socket_t sock)
 {
     m_impl->adopt(sock);

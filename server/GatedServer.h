@@ -55,6 +55,10 @@ public:
     // before any byte of an answer (test controls). False outside a request.
     static bool dropConnection();
 
+    // After bind_to_port: cpp-httplib 0.11 listens with a backlog of 5, so a
+    // burst of connections overflows it and clients see resets. Widens it.
+    void widenListenBacklog(int backlog = 1024);
+
     class Impl;
 
 private:

@@ -85,6 +85,7 @@ int run(const Options &options)
         std::cerr << "kavelo-server: cannot bind 127.0.0.1:" << port << '\n';
         return 1;
     }
+    server.widenListenBacklog();
     services.publicBaseUrl = "http://127.0.0.1:" + std::to_string(port) + Router::kApiRoot;
     // The first line is the port alone, so tests that ask for port 0 can read it.
     std::cout << port << std::endl;
