@@ -47,7 +47,9 @@ std::optional<std::int64_t> wholeNumber(const std::string &raw)
     const std::string value = text::trim(raw);
     double number = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || std::floor(number) != number)
+    // Beyond 2^53 a double is no longer a whole count, and the cast would not fit.
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || std::floor(number) != number
+        || std::fabs(number) > 9'007'199'254'740'992.0)
         return std::nullopt;
     return std::int64_t(number);
 }
@@ -97,6 +99,22 @@ public:
     Importer(Database &db, std::string companyId, std::string buildingId)
         : m_db(db), m_companyId(std::move(companyId)), m_buildingId(std::move(buildingId))
     {
+    }
+
+    // Makes the temporary passwords of the addresses without an account,
+    // before the transaction: hashing 500 of them takes seconds, and the
+    // database must not be held meanwhile.
+    void prepareCredentials(const xlsx::Sheet &sheet, const std::vector<int> &rows)
+    {
+        for (int r : rows) {
+            NewResident resident;
+            resident.email = text::lower(text::trim(sheet.cell(r, Email)));
+            if (resident.email.empty() || !residents::isEmail(resident.email) || m_credentials.count(resident.email))
+                continue;
+            residents::prepareCredential(m_db, resident);
+            if (resident.credential)
+                m_credentials.emplace(resident.email, std::move(*resident.credential));
+        }
     }
 
     void row(const xlsx::Sheet &sheet, int r)
@@ -171,11 +189,13 @@ public:
 
         if (hasResident) {
             resident.unitId = unitId;
+            if (const auto it = m_credentials.find(resident.email); it != m_credentials.end())
+                resident.credential = it->second;
             try {
                 const CreatedResident created = residents::create(m_db, m_companyId, m_buildingId, resident);
                 ++m_residentsCreated;
                 if (created.tempPassword)
-                    m_credentials.push_back({{"row", r}, {"email", resident.email},
+                    m_issued.push_back({{"row", r}, {"email", resident.email},
                                              {"tempPassword", *created.tempPassword}});
             } catch (const HttpError &e) {
                 return fail(std::string(e.what()) + ": " + resident.email);
@@ -186,7 +206,7 @@ public:
     std::vector<RowError> m_errors;
     int m_unitsCreated = 0;
     int m_residentsCreated = 0;
-    nlohmann::json m_credentials = nlohmann::json::array();
+    nlohmann::json m_issued = nlohmann::json::array();
 
 private:
     std::string towerId(const std::string &name)
@@ -233,6 +253,7 @@ private:
     std::string m_buildingId;
     std::set<std::string> m_emails;
     std::set<std::string> m_createdUnits;
+    std::map<std::string, TemporaryCredential> m_credentials;
 };
 
 } // namespace
@@ -245,8 +266,8 @@ nlohmann::json run(Database &db, const std::string &companyId, const std::string
         if (number == 1)
             continue;
         bool blank = true;
-        for (const auto &[column, value] : cells)
-            blank = blank && (column >= ColumnCount || text::trim(value).empty());
+        for (const auto &[column, textIndex] : cells)
+            blank = blank && (column >= ColumnCount || text::trim(sheet.texts[textIndex]).empty());
         if (!blank)
             dataRows.push_back(number);
     }
@@ -259,6 +280,7 @@ nlohmann::json run(Database &db, const std::string &companyId, const std::string
     } else if (dataRows.empty()) {
         importer.m_errors.push_back({2, "El archivo no tiene filas con datos"});
     } else {
+        importer.prepareCredentials(sheet, dataRows);
         try {
             db.transaction([&] {
                 for (int r : dataRows)
@@ -280,7 +302,7 @@ nlohmann::json run(Database &db, const std::string &companyId, const std::string
         {"residentsCreated", success ? importer.m_residentsCreated : 0},
         {"totalRows", dataRows.size()},
         {"errors", errors},
-        {"credentials", success ? importer.m_credentials : nlohmann::json::array()},
+        {"credentials", success ? importer.m_issued : nlohmann::json::array()},
     };
 }
 

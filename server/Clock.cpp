@@ -1,15 +1,25 @@
 #include "Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
 namespace kavelo::server::clock {
 
+namespace {
+std::atomic<std::int64_t> testShift{0};
+}
+
 std::int64_t nowEpoch()
 {
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + testShift.load();
+}
+
+void shiftForTests(std::int64_t seconds)
+{
+    testShift = seconds;
 }
 
 std::string isoUtc(std::int64_t epochSeconds)

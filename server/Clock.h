@@ -6,7 +6,11 @@
 
 namespace kavelo::server::clock {
 
+// Wall-clock time plus the test shift (see shiftForTests).
 std::int64_t nowEpoch();
+// Test controls only: moves the server's "now" by this many seconds from the
+// real clock (0 returns to it), so that lifetimes of days can be tested.
+void shiftForTests(std::int64_t seconds);
 std::string isoUtc(std::int64_t epochSeconds);   // "2026-01-31T14:05:00.000Z"
 std::string nowIso();
 

@@ -120,7 +120,7 @@ std::vector<Company> ofUser(Database &db, const std::string &userId)
     std::vector<Company> out;
     for (const auto &row : db.query(std::string("SELECT ") + kColumns
                                         + " FROM companies c JOIN memberships m ON m.company_id = c.id"
-                                          " WHERE m.user_id = ? ORDER BY m.position, c.name",
+                                          " WHERE m.user_id = ? AND m.is_active = 1 ORDER BY m.position, c.name",
                                     {userId}))
         out.push_back(fromRow(row));
     return out;
@@ -128,7 +128,9 @@ std::vector<Company> ofUser(Database &db, const std::string &userId)
 
 bool isMember(Database &db, const std::string &userId, const std::string &companyId)
 {
-    return db.scalar("SELECT count(*) FROM memberships WHERE user_id = ? AND company_id = ?", {userId, companyId}) > 0;
+    return db.scalar("SELECT count(*) FROM memberships WHERE user_id = ? AND company_id = ? AND is_active = 1",
+                     {userId, companyId})
+        > 0;
 }
 
 void insert(Database &db, const Company &c)

@@ -38,8 +38,10 @@ struct Company {
 namespace companies {
 std::optional<Company> byId(Database &db, const std::string &id);
 std::optional<Company> bySubdomain(Database &db, const std::string &subdomain);
-// The user's companies in the order he joined them.
+// The companies the user may work in (memberships switched on), in the order
+// he joined them.
 std::vector<Company> ofUser(Database &db, const std::string &userId);
+// Whether the user's membership of the company is switched on.
 bool isMember(Database &db, const std::string &userId, const std::string &companyId);
 void insert(Database &db, const Company &company);
 // Sets status and block note; only the given fields change.

@@ -1,6 +1,7 @@
 #include "FaultQueue.h"
 
 #include "HttpError.h"
+#include "JsonIo.h"
 
 namespace kavelo::server {
 
@@ -8,12 +9,7 @@ namespace {
 
 int intField(const nlohmann::json &body, const char *key, int fallback, int min, int max)
 {
-    const auto it = body.find(key);
-    if (it == body.end() || it->is_null())
-        return fallback;
-    if (!it->is_number_integer() || it->get<long long>() < min || it->get<long long>() > max)
-        throw HttpError(400, std::string("\"") + key + "\" inválido");
-    return it->get<int>();
+    return int(optionalInteger(body, key, min, max, std::string("\"") + key + "\" inválido").value_or(fallback));
 }
 
 } // namespace

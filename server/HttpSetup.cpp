@@ -1,7 +1,7 @@
 #include "HttpSetup.h"
 
-#include "ClientSocket.h"
 #include "FaultQueue.h"
+#include "GatedServer.h"
 #include "JsonIo.h"
 #include "Router.h"
 #include "Services.h"
@@ -27,6 +27,7 @@ std::string defaultMessage(int status)
     case 413: return "El contenido supera el tamaño máximo permitido";
     case 414: return "La ruta es demasiado larga";
     case 415: return "Tipo de contenido no soportado";
+    case 431: return "Los encabezados de la solicitud son demasiado grandes";
     default: return status >= 500 ? "Error interno del servidor" : "Error";
     }
 }
@@ -50,7 +51,7 @@ httplib::Server::HandlerResponse applyFault(FaultQueue &faults, const httplib::R
     if (fault->delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
     if (fault->drop) {
-        if (!dropConnection(req)) {
+        if (!GatedServer::dropConnection()) {
             // Fallback: promise a body and stop writing, so the client
             // still sees a broken answer.
             res.status = 200;
@@ -70,19 +71,21 @@ httplib::Server::HandlerResponse applyFault(FaultQueue &faults, const httplib::R
 
 void configureHttp(httplib::Server &server, Services &services)
 {
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    // Idle keep-alive connections each hold a worker: keep them short.
-    server.set_keep_alive_timeout(2);
-    server.set_keep_alive_max_count(100);
-    server.set_read_timeout(15);
-    server.set_write_timeout(15);
     server.set_payload_max_length(kMaxPayloadBytes);
 
     server.set_pre_routing_handler([&services](const httplib::Request &req, httplib::Response &res) {
         // The payload cap does not apply to chunked bodies, so refuse them.
         if (req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
-            discardPendingBody(req, kMaxPayloadBytes, 200);
+            GatedServer::closeAfterAnswer(res);
             sendError(res, 411, defaultMessage(411));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        // cpp-httplib would inflate a compressed body with no cap on what
+        // comes out (the payload cap counts the compressed bytes): refuse any
+        // encoding before the body is read.
+        if (req.has_header("Content-Encoding")) {
+            GatedServer::closeAfterAnswer(res);
+            sendError(res, 415, "No se aceptan cuerpos comprimidos (Content-Encoding)");
             return httplib::Server::HandlerResponse::Handled;
         }
         if (services.faults)

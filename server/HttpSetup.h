@@ -1,5 +1,5 @@
 #pragma once
-// Transport settings of the HTTP server: worker pool, time-outs, body limits,
+// Request rules of the HTTP server: body limits, refused encodings,
 // JSON error bodies, and the test-control fault hook.
 #include <cstddef>
 
@@ -11,7 +11,6 @@ namespace kavelo::server {
 
 struct Services;
 
-inline constexpr std::size_t kWorkerThreads = 16;
 inline constexpr std::size_t kMaxPayloadBytes = 12 * 1024 * 1024;
 
 void configureHttp(httplib::Server &server, Services &services);

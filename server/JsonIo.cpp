@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <limits>
+
 namespace kavelo::server {
 
 std::string dumpJson(const json &value)
@@ -22,11 +24,31 @@ void sendError(httplib::Response &res, int status, const std::string &message)
     sendJson(res, json{{"message", message}}, status);
 }
 
+namespace {
+
+struct TooDeep {};
+
+} // namespace
+
 json bodyObject(const httplib::Request &req)
 {
     if (req.body.empty())
         throw HttpError(400, "Se esperaba un cuerpo JSON");
-    json body = json::parse(req.body, nullptr, false);
+    json body;
+    try {
+        // The callback sees each value as it opens; stopping at the first one
+        // too deep keeps a body of a million "[" from ever being built.
+        body = json::parse(
+            req.body,
+            [](int depth, json::parse_event_t, json &) {
+                if (depth > kMaxJsonDepth)
+                    throw TooDeep{};
+                return true;
+            },
+            false);
+    } catch (const TooDeep &) {
+        throw HttpError(400, "JSON demasiado anidado");
+    }
     if (body.is_discarded())
         throw HttpError(400, "JSON inválido");
     if (!body.is_object())
@@ -50,6 +72,29 @@ std::optional<std::string> optionalString(const json &body, const char *key)
     if (!it->is_string())
         throw HttpError(400, std::string("El campo \"") + key + "\" debe ser texto");
     return it->get<std::string>();
+}
+
+std::optional<std::int64_t> optionalInteger(const json &body, const char *key, std::int64_t min, std::int64_t max,
+                                            const std::string &message)
+{
+    const auto it = body.find(key);
+    if (it == body.end() || it->is_null())
+        return std::nullopt;
+    std::int64_t value = 0;
+    if (it->is_number_unsigned()) {
+        // Unsigned values above INT64_MAX would wrap when read as signed.
+        const std::uint64_t u = it->get<std::uint64_t>();
+        if (u > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            throw HttpError(400, message);
+        value = std::int64_t(u);
+    } else if (it->is_number_integer()) {
+        value = it->get<std::int64_t>();
+    } else {
+        throw HttpError(400, message);
+    }
+    if (value < min || value > max)
+        throw HttpError(400, message);
+    return value;
 }
 
 } // namespace kavelo::server

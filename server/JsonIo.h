@@ -2,6 +2,7 @@
 // JSON in and out of HTTP messages.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,12 +21,23 @@ std::string dumpJson(const json &value);
 void sendJson(httplib::Response &res, const json &value, int status = 200);
 void sendError(httplib::Response &res, int status, const std::string &message);
 
-// The request body as a JSON object; 400 {"message"} when it is not one.
+// Nesting beyond this many arrays or objects is refused while parsing, before
+// the document is built.
+inline constexpr int kMaxJsonDepth = 64;
+
+// The request body as a JSON object; 400 {"message"} when it is not one (or
+// nests deeper than kMaxJsonDepth).
 json bodyObject(const httplib::Request &req);
 
 // Field readers for a JSON object body. They throw HttpError(400) with a
 // message naming the field when it has the wrong type or is missing.
 std::string requireString(const json &body, const char *key);
 std::optional<std::string> optionalString(const json &body, const char *key);  // absent or null → nullopt
+
+// The one reader of integer fields. Absent or null → nullopt; a whole number
+// within [min, max] → its value; anything else (text, a fraction, a number
+// that does not fit, such as 18446744073709551615) → HttpError(400, message).
+std::optional<std::int64_t> optionalInteger(const json &body, const char *key, std::int64_t min, std::int64_t max,
+                                            const std::string &message);
 
 } // namespace kavelo::server

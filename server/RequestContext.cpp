@@ -12,7 +12,7 @@ namespace kavelo::server::guards {
 
 namespace {
 
-std::string bearerToken(const httplib::Request &req)
+std::string bearerOf(const httplib::Request &req)
 {
     const std::string header = req.get_header_value("Authorization");
     static const std::string prefix = "Bearer ";
@@ -33,10 +33,15 @@ std::string tenantHeader(const Call &call)
     return normalisedTenantHeader(call.req);
 }
 
-
-RequestContext authenticate(const Call &call)
+std::string bearerToken(const Call &call)
 {
-    const std::string token = bearerToken(call.req);
+    return bearerOf(call.req);
+}
+
+
+RequestContext authenticate(const Call &call, PendingPassword pending)
+{
+    const std::string token = bearerOf(call.req);
     if (token.empty())
         throw HttpError(401, "No autenticado");
     auto session = call.services.tokens.resolveAccessToken(token);
@@ -45,15 +50,17 @@ RequestContext authenticate(const Call &call)
     auto user = users::byId(call.services.db, session->userId);
     if (!user || !user->isActive)
         throw HttpError(401, "Cuenta desactivada");
+    if (user->mustChangePassword && pending == PendingPassword::Refused)
+        throw HttpError(403, kPasswordChangeFirst);
     RequestContext ctx;
     ctx.user = std::move(*user);
     ctx.session = std::move(*session);
     return ctx;
 }
 
-RequestContext session(const Call &call)
+RequestContext session(const Call &call, PendingPassword pending)
 {
-    RequestContext ctx = authenticate(call);
+    RequestContext ctx = authenticate(call, pending);
     Database &db = call.services.db;
     const std::string header = normalisedTenantHeader(call.req);
 

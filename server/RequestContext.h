@@ -26,18 +26,26 @@ struct RequestContext {
 namespace guards {
 
 inline constexpr const char *kNoCompanyAccess = "No tienes acceso a esta empresa";
+inline constexpr const char *kPasswordChangeFirst = "Debes cambiar tu contraseña antes de continuar";
+
+// Until an account that must change its password has done so, only the
+// routes of that change (and of signing out) serve it; the others answer 403
+// kPasswordChangeFirst.
+enum class PendingPassword { Refused, Allowed };
 
 // The X-Tenant header, trimmed and lower-cased ("" when absent).
 std::string tenantHeader(const Call &call);
+// The token of "Authorization: Bearer ..." ("" when absent).
+std::string bearerToken(const Call &call);
 
 // The bearer token's user and session only; no company checks (401 when the
 // token is missing, unknown or expired, or the account is disabled).
-RequestContext authenticate(const Call &call);
+RequestContext authenticate(const Call &call, PendingPassword pending = PendingPassword::Refused);
 
 // authenticate(), then the company: X-Tenant must name the token's company
 // (403 otherwise; a super administrator without a company may name any), and
 // a company that is not ACTIVE answers 403 {"message": its status}.
-RequestContext session(const Call &call);
+RequestContext session(const Call &call, PendingPassword pending = PendingPassword::Refused);
 
 // 403 unless the caller is COMPANY_ADMIN, BUILDING_ADMIN or SUPER_ADMIN.
 void requireAdministrator(const RequestContext &ctx);

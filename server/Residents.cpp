@@ -24,7 +24,21 @@ std::string temporaryPassword()
     return out;
 }
 
+TemporaryCredential newCredential()
+{
+    TemporaryCredential c;
+    c.password = temporaryPassword();
+    c.hash = passwords::hash(c.password);
+    return c;
+}
+
 } // namespace
+
+void prepareCredential(Database &db, NewResident &r)
+{
+    if (!r.credential && !users::byEmail(db, r.email))
+        r.credential = newCredential();
+}
 
 bool isKnownType(const std::string &type)
 {
@@ -68,12 +82,13 @@ CreatedResident create(Database &db, const std::string &companyId, const std::st
         u.phone = r.phone;
         u.role = roles::Resident;
         u.mustChangePassword = true;
-        const std::string password = temporaryPassword();
-        u.passwordHash = passwords::hash(password);
+        // Callers prepare it before their transaction; made here only when they did not.
+        const TemporaryCredential credential = r.credential ? *r.credential : newCredential();
+        u.passwordHash = credential.hash;
         users::insert(db, u);
         users::addMembership(db, u.id, companyId);
         out.userId = u.id;
-        out.tempPassword = password;
+        out.tempPassword = credential.password;
     }
     out.residencyId = crypto::newId("res");
     db.exec("INSERT INTO residencies (id, unit_id, user_id, type, created_at) VALUES (?, ?, ?, ?, ?)",

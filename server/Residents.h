@@ -12,6 +12,13 @@ namespace kavelo::server {
 
 class Database;
 
+// A temporary password and its hash. Hashing is slow on purpose (about 25 ms),
+// so it is done before a transaction opens, not while the database is held.
+struct TemporaryCredential {
+    std::string password;
+    std::string hash;
+};
+
 struct NewResident {
     std::string name;
     std::string lastName;
@@ -19,6 +26,9 @@ struct NewResident {
     std::optional<std::string> phone;   // "+51" and nine digits
     std::string type;                   // OWNER, TENANT, FAMILY
     std::string unitId;
+    // The account's password, should a new account be needed (see
+    // residents::prepareCredential).
+    std::optional<TemporaryCredential> credential;
 };
 
 struct CreatedResident {
@@ -35,6 +45,10 @@ bool isKnownType(const std::string &type);
 bool isPeruPhone(const std::string &phone);
 // A plausible e-mail address (one "@", a dot in the domain, no spaces).
 bool isEmail(const std::string &email);
+
+// Makes r.credential when r.email has no account yet. Call it before the
+// transaction that runs create().
+void prepareCredential(Database &db, NewResident &r);
 
 // Links the person to the unit (which must belong to buildingId of companyId).
 // A new address gets a RESIDENT account with a random temporary password that

@@ -36,21 +36,26 @@ CREATE TABLE users (
   created_at TEXT NOT NULL
 );
 
--- The companies a user belongs to, in the order they were joined.
+-- The companies a user belongs to, in the order they were joined. A
+-- membership switched off (is_active 0) keeps the user out of that company
+-- only.
 CREATE TABLE memberships (
   user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
   company_id TEXT NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
   position INTEGER NOT NULL DEFAULT 0,
+  is_active INTEGER NOT NULL DEFAULT 1,
   PRIMARY KEY (user_id, company_id)
 );
 
--- One row per sign-in; the refresh token rotates within it.
+-- One row per sign-in; the refresh token rotates within it, and nothing
+-- outlives ends_at (fixed at sign-in).
 CREATE TABLE sessions (
   id TEXT PRIMARY KEY,
   user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
   company_id TEXT REFERENCES companies(id) ON DELETE CASCADE,
   refresh_hash TEXT NOT NULL UNIQUE,
   refresh_expires_at INTEGER NOT NULL,
+  ends_at INTEGER NOT NULL,
   created_at TEXT NOT NULL
 );
 
@@ -152,6 +157,20 @@ void upgrade(Database &db)
 {
     if (db.scalar("SELECT count(*) FROM pragma_table_info('buildings') WHERE name = 'total_floors'") == 0)
         db.exec("ALTER TABLE buildings ADD COLUMN total_floors INTEGER");
+    if (db.scalar("SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'ends_at'") == 0) {
+        db.exec("ALTER TABLE sessions ADD COLUMN ends_at INTEGER NOT NULL DEFAULT 0");
+        db.exec("UPDATE sessions SET ends_at = refresh_expires_at");
+    }
+    if (db.scalar("SELECT count(*) FROM pragma_table_info('memberships') WHERE name = 'is_active'") == 0) {
+        // Accounts used to be switched off as a whole; that now lives on each
+        // membership.
+        db.transaction([&] {
+            db.exec("ALTER TABLE memberships ADD COLUMN is_active INTEGER NOT NULL DEFAULT 1");
+            db.exec("UPDATE memberships SET is_active = 0"
+                    " WHERE user_id IN (SELECT id FROM users WHERE is_active = 0)");
+            db.exec("UPDATE users SET is_active = 1 WHERE is_active = 0");
+        });
+    }
 }
 
 } // namespace

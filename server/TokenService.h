@@ -1,7 +1,8 @@
 #pragma once
 // Sessions and their tokens. A session belongs to one user and, optionally,
 // one company. Its access tokens last 15 minutes; its refresh token rotates
-// on every use. Only SHA-256 hashes of tokens are stored.
+// on every use and lasts 30 days from its last use, but no session outlives
+// 90 days from its sign-in. Only SHA-256 hashes of tokens are stored.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ class TokenService {
 public:
     static constexpr std::int64_t kAccessSeconds = 15 * 60;
     static constexpr std::int64_t kRefreshSeconds = 30 * 24 * 3600;
+    static constexpr std::int64_t kSessionSeconds = 90 * 24 * 3600;
 
     explicit TokenService(Database &db);
 
@@ -42,7 +44,7 @@ public:
     void expireAllAccessTokens();
 
 private:
-    std::string issueAccessToken(const std::string &sessionId, std::int64_t now);
+    std::string issueAccessToken(const std::string &sessionId, std::int64_t now, std::int64_t endsAt);
     Database &m_db;
 };
 

@@ -93,11 +93,11 @@ void insert(Database &db, const User &u)
              u.role, std::int64_t(u.mustChangePassword), std::int64_t(u.isActive), clock::nowIso()});
 }
 
-void addMembership(Database &db, const std::string &userId, const std::string &companyId)
+void addMembership(Database &db, const std::string &userId, const std::string &companyId, bool active)
 {
     const std::int64_t position = db.scalar("SELECT count(*) FROM memberships WHERE user_id = ?", {userId});
-    db.exec("INSERT OR IGNORE INTO memberships (user_id, company_id, position) VALUES (?, ?, ?)",
-            {userId, companyId, position});
+    db.exec("INSERT OR IGNORE INTO memberships (user_id, company_id, position, is_active) VALUES (?, ?, ?, ?)",
+            {userId, companyId, position, std::int64_t(active)});
 }
 
 void setPassword(Database &db, const std::string &userId, const std::string &passwordHash)

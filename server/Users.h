@@ -42,7 +42,7 @@ namespace users {
 std::optional<User> byId(Database &db, const std::string &id);
 std::optional<User> byEmail(Database &db, const std::string &email);
 void insert(Database &db, const User &user);
-void addMembership(Database &db, const std::string &userId, const std::string &companyId);
+void addMembership(Database &db, const std::string &userId, const std::string &companyId, bool active = true);
 void setPassword(Database &db, const std::string &userId, const std::string &passwordHash);
 void updateProfile(Database &db, const std::string &userId, const std::string &name,
                    const std::string &lastName, const std::optional<std::string> &phone);

@@ -37,8 +37,14 @@ ZipPtr openArchive(const std::string &bytes)
     return ZipPtr(archive);
 }
 
-// The entry's bytes, or nullopt-like false when it does not exist.
-bool readEntry(zip_t *archive, const std::string &name, std::size_t cap, std::string &out)
+// What has been inflated so far, against the limits.
+struct Budget {
+    const Limits &limits;
+    std::size_t inflated = 0;
+};
+
+// The entry's bytes; false when it does not exist.
+bool readEntry(zip_t *archive, const std::string &name, Budget &budget, std::string &out)
 {
     const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
     if (index < 0)
@@ -55,7 +61,8 @@ bool readEntry(zip_t *archive, const std::string &name, std::size_t cap, std::st
             throw XlsxError("El archivo no es un .xlsx válido");
         if (n == 0)
             break;
-        if (out.size() + std::size_t(n) > cap)
+        budget.inflated += std::size_t(n);
+        if (out.size() + std::size_t(n) > budget.limits.maxEntryBytes || budget.inflated > budget.limits.maxTotalBytes)
             throw XlsxError("El archivo es demasiado grande");
         out.append(buffer, std::size_t(n));
     }
@@ -83,17 +90,17 @@ std::string itemText(const pugi::xml_node &item)
 }
 
 // Path of the first worksheet, from the workbook and its relationships.
-std::string firstSheetPath(zip_t *archive, std::size_t cap)
+std::string firstSheetPath(zip_t *archive, Budget &budget)
 {
     std::string workbook, rels;
-    if (!readEntry(archive, "xl/workbook.xml", cap, workbook))
+    if (!readEntry(archive, "xl/workbook.xml", budget, workbook))
         throw XlsxError("El archivo no es un .xlsx válido");
     const pugi::xml_document wb = parseXml(workbook);
     const auto sheet = wb.child("workbook").child("sheets").child("sheet");
     if (!sheet)
         throw XlsxError("El archivo no tiene hojas");
     const std::string rid = sheet.attribute("r:id").value();
-    if (!rid.empty() && readEntry(archive, "xl/_rels/workbook.xml.rels", cap, rels)) {
+    if (!rid.empty() && readEntry(archive, "xl/_rels/workbook.xml.rels", budget, rels)) {
         const pugi::xml_document doc = parseXml(rels);
         for (const auto &rel : doc.child("Relationships").children("Relationship")) {
             if (rid != rel.attribute("Id").value())
@@ -109,13 +116,14 @@ std::string firstSheetPath(zip_t *archive, std::size_t cap)
 
 } // namespace
 
-std::string Sheet::cell(int row, int column) const
+const std::string &Sheet::cell(int row, int column) const
 {
+    static const std::string empty;
     const auto r = rows.find(row);
     if (r == rows.end())
-        return {};
+        return empty;
     const auto c = r->second.find(column);
-    return c == r->second.end() ? std::string() : c->second;
+    return c == r->second.end() ? empty : texts[c->second];
 }
 
 bool parseCellReference(const std::string &ref, int &row, int &column)
@@ -124,13 +132,15 @@ bool parseCellReference(const std::string &ref, int &row, int &column)
     int col = 0;
     while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && i < 3)
         col = col * 26 + (ref[i++] - 'A' + 1);
-    if (col == 0 || i == ref.size())
+    if (col == 0 || col > kMaxColumn || i == ref.size())
         return false;
     int r = 0;
     for (; i < ref.size(); ++i) {
-        if (ref[i] < '0' || ref[i] > '9' || r > 10'000'000)
+        if (ref[i] < '0' || ref[i] > '9')
             return false;
         r = r * 10 + (ref[i] - '0');
+        if (r > kMaxRow)
+            return false;
     }
     if (r == 0)
         return false;
@@ -139,32 +149,42 @@ bool parseCellReference(const std::string &ref, int &row, int &column)
     return true;
 }
 
-Sheet readFirstSheet(const std::string &bytes, std::size_t cap)
+Sheet readFirstSheet(const std::string &bytes, const Limits &limits)
 {
     ZipPtr archive = openArchive(bytes);
+    Budget budget{limits};
+    Sheet sheet;
 
-    std::vector<std::string> shared;
     std::string text;
-    if (readEntry(archive.get(), "xl/sharedStrings.xml", cap, text)) {
+    if (readEntry(archive.get(), "xl/sharedStrings.xml", budget, text)) {
         const pugi::xml_document doc = parseXml(text);
         for (const auto &si : doc.child("sst").children("si"))
-            shared.push_back(itemText(si));
+            sheet.texts.push_back(itemText(si));
     }
+    const std::size_t sharedCount = sheet.texts.size();
 
-    const std::string path = firstSheetPath(archive.get(), cap);
-    if (!readEntry(archive.get(), path, cap, text))
+    const std::string path = firstSheetPath(archive.get(), budget);
+    if (!readEntry(archive.get(), path, budget, text))
         throw XlsxError("El archivo no es un .xlsx válido");
     const pugi::xml_document doc = parseXml(text);
+    text.clear();
+    text.shrink_to_fit();
     const auto data = doc.child("worksheet").child("sheetData");
     if (!data)
         throw XlsxError("El archivo no es un .xlsx válido");
 
-    Sheet sheet;
+    std::size_t decoded = 0;
     int nextRow = 1;
     for (const auto &rowNode : data.children("row")) {
-        int rowNumber = rowNode.attribute("r").as_int(nextRow);
-        if (rowNumber < 1)
-            rowNumber = nextRow;
+        int rowNumber = nextRow;
+        if (const char *r = rowNode.attribute("r").value(); *r) {
+            const long long n = rowNode.attribute("r").as_llong(0);
+            if (n < 1 || n > kMaxRow)
+                throw XlsxError("El archivo tiene un número de fila inválido");
+            rowNumber = int(n);
+        }
+        if (rowNumber > kMaxRow)
+            throw XlsxError("El archivo tiene un número de fila inválido");
         nextRow = rowNumber + 1;
         int nextColumn = 0;
         for (const auto &c : rowNode.children("c")) {
@@ -173,19 +193,25 @@ Sheet readFirstSheet(const std::string &bytes, std::size_t cap)
                 throw XlsxError("El archivo no es un .xlsx válido");
             nextColumn = column + 1;
             const std::string type = c.attribute("t").value();
-            std::string value;
+            std::size_t index = 0;
             if (type == "s") {
-                const long index = c.child("v").text().as_llong(-1);
-                if (index < 0 || std::size_t(index) >= shared.size())
+                const long long shared = c.child("v").text().as_llong(-1);
+                if (shared < 0 || std::uint64_t(shared) >= sharedCount)
                     throw XlsxError("El archivo no es un .xlsx válido");
-                value = shared[std::size_t(index)];
-            } else if (type == "inlineStr") {
-                value = itemText(c.child("is"));
+                index = std::size_t(shared);
             } else {
-                value = c.child("v").text().get();
+                std::string value = type == "inlineStr" ? itemText(c.child("is")) : c.child("v").text().get();
+                if (value.empty())
+                    continue;
+                index = sheet.texts.size();
+                sheet.texts.push_back(std::move(value));
             }
-            if (!value.empty())
-                sheet.rows[rowNumber][column] = std::move(value);
+            if (sheet.texts[index].empty())
+                continue;
+            decoded += sheet.texts[index].size() + kCellCost;
+            if (decoded > limits.maxDecodedBytes)
+                throw XlsxError("El contenido del archivo es demasiado grande");
+            sheet.rows[r][column] = index;
         }
     }
     return sheet;

@@ -2,7 +2,9 @@
 #include "Database.h"
 #include "DocumentStore.h"
 #include "FaultQueue.h"
+#include "GatedServer.h"
 #include "HttpSetup.h"
+#include "LoginThrottle.h"
 #include "Options.h"
 #include "Router.h"
 #include "Schema.h"
@@ -12,6 +14,8 @@
 #include "seed/Seed.h"
 
 #include <httplib.h>
+
+#include <malloc.h>
 
 #include <csignal>
 #include <filesystem>
@@ -36,7 +40,8 @@ int run(const Options &options)
         Database db(":memory:");
         TokenService tokens(db);
         DocumentStore documents(db);
-        Services services{db, tokens, documents, options, nullptr, {}};
+        LoginThrottle throttle;
+        Services services{db, tokens, documents, options, throttle, nullptr, {}};
         Router router(server, services);
         registerAllRoutes(router, options.testControls);
         for (const auto &route : router.routes())
@@ -59,9 +64,12 @@ int run(const Options &options)
     std::unique_ptr<FaultQueue> faults;
     if (options.testControls)
         faults = std::make_unique<FaultQueue>();
-    Services services{db, tokens, documents, options, faults.get(), {}};
+    LoginThrottle throttle;
+    Services services{db, tokens, documents, options, throttle, faults.get(), {}};
 
-    httplib::Server server;
+    TransportLimits limits;
+    limits.maxBodyBytes = kMaxPayloadBytes;
+    GatedServer server(limits);
     configureHttp(server, services);
     Router router(server, services);
     registerAllRoutes(router, options.testControls);
@@ -77,6 +85,7 @@ int run(const Options &options)
         std::cerr << "kavelo-server: cannot bind 127.0.0.1:" << port << '\n';
         return 1;
     }
+    server.widenListenBacklog();
     services.publicBaseUrl = "http://127.0.0.1:" + std::to_string(port) + Router::kApiRoot;
     // The first line is the port alone, so tests that ask for port 0 can read it.
     std::cout << port << std::endl;
@@ -91,6 +100,10 @@ int main(int argc, char **argv)
 {
     // A client that goes away mid-answer must not kill the server.
     std::signal(SIGPIPE, SIG_IGN);
+    // glibc reserves 64 MB of address space per malloc arena and makes up to
+    // one per worker thread; two are enough here and keep the server within a
+    // modest address-space limit (prlimit --as).
+    mallopt(M_ARENA_MAX, 2);
     Options options;
     try {
         options = parseOptions(argc, argv);

@@ -8,6 +8,7 @@
 #include "Database.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "LoginThrottle.h"
 #include "Passwords.h"
 #include "RequestContext.h"
 #include "Router.h"
@@ -50,7 +51,22 @@ void login(Call &call)
     const std::string email = text::trim(requireString(body, "email"));
     const std::string password = requireString(body, "password");
     Database &db = call.services.db;
-    const User user = checkCredentials(db, email, password);
+    LoginThrottle &throttle = call.services.loginThrottle;
+    const std::string account = text::lower(email);
+    if (const std::int64_t wait = throttle.secondsToWait(account, call.req.remote_addr); wait > 0) {
+        call.res.set_header("Retry-After", std::to_string(wait));
+        throw HttpError(429, "Demasiados intentos fallidos. Espera " + std::to_string(wait)
+                                 + " segundos antes de intentarlo de nuevo.");
+    }
+    std::optional<User> checked;
+    try {
+        checked = checkCredentials(db, email, password);
+    } catch (const HttpError &) {
+        throttle.failed(account, call.req.remote_addr);
+        throw;
+    }
+    throttle.succeeded(account);
+    const User user = std::move(*checked);
     const std::string header = guards::tenantHeader(call);
 
     if (user.role == roles::SuperAdmin) {
@@ -65,8 +81,12 @@ void login(Call &call)
     }
 
     const std::vector<Company> mine = companies::ofUser(db, user.id);
-    if (mine.empty())
+    if (mine.empty()) {
+        // Switched off in every company he belongs to: like a disabled account.
+        if (db.scalar("SELECT count(*) FROM memberships WHERE user_id = ?", {user.id}) > 0)
+            throw HttpError(401, kBadCredentials);
         throw HttpError(403, "Tu cuenta no está asociada a ninguna empresa");
+    }
     if (!header.empty()) {
         const bool member = std::any_of(mine.begin(), mine.end(), [&](const Company &c) { return c.subdomain == header; });
         if (!member)
@@ -98,7 +118,8 @@ void login(Call &call)
 
 void selectTenant(Call &call)
 {
-    const RequestContext ctx = guards::authenticate(call);
+    // A company is chosen before the password change page shows.
+    const RequestContext ctx = guards::authenticate(call, guards::PendingPassword::Allowed);
     const json body = bodyObject(call.req);
     const std::string companyId = requireString(body, "companyId");
     Database &db = call.services.db;
@@ -132,11 +153,16 @@ void refresh(Call &call)
 
 void logout(Call &call)
 {
-    // The app sends {"refreshToken": token or null}; an empty body is fine too.
+    // Ends the session of the bearer token, and the one of the refresh token
+    // when one is sent (the app sends {"refreshToken": token or null}; an
+    // empty body is fine too). Either way its access and refresh tokens stop.
+    TokenService &tokens = call.services.tokens;
+    if (const auto session = tokens.resolveAccessToken(guards::bearerToken(call)))
+        tokens.endSession(session->sessionId);
     if (!call.req.body.empty()) {
         const json body = bodyObject(call.req);
         if (const auto token = optionalString(body, "refreshToken"))
-            call.services.tokens.revokeRefreshToken(*token);
+            tokens.revokeRefreshToken(*token);
     }
     sendJson(call.res, {{"message", "Sesión cerrada"}});
 }
@@ -148,13 +174,19 @@ void forgotPassword(Call &call)
     if (email.empty() || email.find('@') == std::string::npos)
         throw HttpError(400, "Ingresa un correo válido");
     Database &db = call.services.db;
-    if (const auto user = users::byEmail(db, email); user && user->isActive) {
-        // The reset link would carry this token; only its hash is kept.
-        // There is no mail delivery in the stand-in backend.
-        const std::string token = crypto::newToken();
-        db.exec("INSERT INTO password_resets (token_hash, user_id, expires_at) VALUES (?, ?, ?)",
-                {crypto::sha256Hex(token), user->id, clock::nowEpoch() + kResetSeconds});
-    }
+    const std::int64_t now = clock::nowEpoch();
+    db.transaction([&] {
+        db.exec("DELETE FROM password_resets WHERE expires_at <= ?", {now});
+        if (const auto user = users::byEmail(db, email); user && user->isActive) {
+            // The reset link would carry this token; only its hash is kept.
+            // There is no mail delivery in the stand-in backend. A new link
+            // replaces the user's earlier one.
+            const std::string token = crypto::newToken();
+            db.exec("DELETE FROM password_resets WHERE user_id = ?", {user->id});
+            db.exec("INSERT INTO password_resets (token_hash, user_id, expires_at) VALUES (?, ?, ?)",
+                    {crypto::sha256Hex(token), user->id, now + kResetSeconds});
+        }
+    });
     // Same answer whether or not the address exists.
     sendJson(call.res, {{"message", "Si el correo está registrado, te enviamos un enlace para restablecer tu "
                                     "contraseña. Es válido por 15 minutos."}});

@@ -56,11 +56,9 @@ void createBuilding(Call &call)
     const auto district = optionalText(body, "district");
     const auto city = optionalText(body, "city");
     DbValue totalFloors = nullptr;
-    if (const auto it = body.find("totalFloors"); it != body.end() && !it->is_null()) {
-        if (!it->is_number_integer() || it->get<std::int64_t>() < 1 || it->get<std::int64_t>() > kMaxFloors)
-            throw HttpError(400, "El número de pisos debe ser un entero entre 1 y 200");
-        totalFloors = it->get<std::int64_t>();
-    }
+    if (const auto floors = optionalInteger(body, "totalFloors", 1, kMaxFloors,
+                                            "El número de pisos debe ser un entero entre 1 y 200"))
+        totalFloors = *floors;
     const auto optional = [](const std::optional<std::string> &v) { return v ? DbValue(*v) : DbValue(nullptr); };
 
     Database &db = call.services.db;

@@ -37,8 +37,10 @@ void registerDeviceToken(Call &call)
         throw HttpError(400, "Token de dispositivo inválido");
     if (platform != "IOS" && platform != "ANDROID")
         throw HttpError(400, "Plataforma inválida");
-    // One record per device: a device that changes hands moves to the new user.
-    const std::string id = "dev-" + crypto::sha256Hex(token).substr(0, 32);
+    // A record belongs to the user who registered the token: another user
+    // sending the same token gets a record of his own and never changes
+    // this one (nor moves it to his company).
+    const std::string id = "dev-" + crypto::sha256Hex(ctx.user.id + '\n' + token).substr(0, 32);
     DocumentScope scope;
     scope.ownerId = ctx.user.id;
     if (ctx.tenant)

@@ -68,6 +68,7 @@ void createResident(Call &call)
     if (!residents::isKnownType(r.type))
         throw HttpError(400, "Tipo de residente inválido");
 
+    residents::prepareCredential(db, r);
     CreatedResident created;
     db.transaction([&] { created = residents::create(db, building.companyId, building.id, r); });
     json answer = {{"id", created.residencyId}, {"userId", created.userId}, {"type", r.type},

@@ -1,6 +1,10 @@
 // The company's staff accounts (administrators only):
 // GET /users (bare list), POST /users, PATCH /users/{userId}/toggle.
 // A building administrator cannot create or switch company administrators.
+// One limited to his buildings lists the staff assigned to them (plus the
+// providers that are assigned to no building: claims are given to them) and
+// switches only the staff of his buildings. A switch changes the account's
+// access to the caller's company only.
 #include "Routes.h"
 
 #include "Buildings.h"
@@ -24,6 +28,7 @@ constexpr std::size_t kMinPasswordLength = 8;
 constexpr std::size_t kMaxPasswordLength = 128;
 constexpr std::size_t kMaxNameLength = 100;
 constexpr const char *kMissingFields = "Completa todos los campos (contraseña mínimo 8 caracteres)";
+constexpr const char *kAddressRefused = "No se puede crear una cuenta con ese correo";
 
 bool isStaffRole(const std::string &role)
 {
@@ -48,19 +53,30 @@ json rowJson(const DbRow &row)
 }
 
 constexpr const char *kStaffSelect =
-    "SELECT u.id, u.name, u.last_name, u.email, u.phone, u.role, u.is_active, u.created_at"
-    " FROM users u JOIN memberships m ON m.user_id = u.id"
+    "SELECT u.id, u.name, u.last_name, u.email, u.phone, u.role, u.is_active AND m.is_active AS is_active,"
+    " u.created_at FROM users u JOIN memberships m ON m.user_id = u.id"
     " WHERE m.company_id = ? AND u.role IN ('COMPANY_ADMIN', 'BUILDING_ADMIN', 'RECEPTION', 'PROVIDER')";
+
+// Staff assigned to one of the caller's buildings (? = the caller).
+constexpr const char *kInCallersBuildings =
+    "u.id IN (SELECT s.user_id FROM building_staff s"
+    " JOIN building_staff mine ON mine.building_id = s.building_id WHERE mine.user_id = ?)";
 
 void listUsers(Call &call)
 {
     const RequestContext ctx = guards::session(call);
     guards::requireAdministrator(ctx);
     const Company &company = guards::requireCompany(ctx);
+    Database &db = call.services.db;
+    std::string sql = kStaffSelect;
+    Database::Params params{company.id};
+    if (buildings::restrictedToAssignments(db, ctx)) {
+        sql += std::string(" AND (") + kInCallersBuildings
+            + " OR (u.role = 'PROVIDER' AND u.id NOT IN (SELECT user_id FROM building_staff)))";
+        params.push_back(ctx.user.id);
+    }
     json list = json::array();
-    for (const auto &row : call.services.db.query(std::string(kStaffSelect)
-                                                      + " ORDER BY u.created_at, u.last_name, u.name, u.id",
-                                                  {company.id}))
+    for (const auto &row : db.query(sql + " ORDER BY u.created_at, u.last_name, u.name, u.id", params))
         list.push_back(rowJson(row));
     sendJson(call.res, list);
 }
@@ -108,8 +124,10 @@ void createUser(Call &call)
 
     Database &db = call.services.db;
     db.transaction([&] {
+        // The same answer wherever the address is registered, so that an
+        // administrator does not learn which company holds it.
         if (users::byEmail(db, u.email))
-            throw HttpError(409, "El correo ya está en uso");
+            throw HttpError(409, kAddressRefused);
         users::insert(db, u);
         users::addMembership(db, u.id, company.id);
         // Staff made by a building administrator limited to his buildings works there too.
@@ -137,11 +155,18 @@ void toggleUser(Call &call)
         if (!before)
             throw HttpError(404, "Usuario no encontrado");
         requireMayManage(ctx, before->text("role"));
+        if (buildings::restrictedToAssignments(db, ctx)
+            && db.scalar(std::string("SELECT count(*) FROM users u WHERE u.id = ? AND ") + kInCallersBuildings,
+                         {userId, ctx.user.id})
+                == 0)
+            throw HttpError(403, "No tienes permiso para esta acción");
         const bool nowActive = before->integer("is_active") == 0;
-        db.exec("UPDATE users SET is_active = ? WHERE id = ?", {std::int64_t(nowActive), userId});
-        // A switched-off account is signed out everywhere at once.
+        db.exec("UPDATE memberships SET is_active = ? WHERE user_id = ? AND company_id = ?",
+                {std::int64_t(nowActive), userId, company.id});
+        // Switched off here, the account's sessions in this company end at
+        // once; those in his other companies go on.
         if (!nowActive)
-            db.exec("DELETE FROM sessions WHERE user_id = ?", {userId});
+            db.exec("DELETE FROM sessions WHERE user_id = ? AND company_id = ?", {userId, company.id});
         row = db.queryOne(std::string(kStaffSelect) + " AND u.id = ?", {company.id, userId});
     });
     sendJson(call.res, rowJson(*row));

@@ -130,12 +130,10 @@ void createFloor(Call &call)
 {
     const Building building = adminBuilding(call);
     const json body = bodyObject(call.req);
-    const auto number = body.find("number");
-    if (number == body.end() || number->is_null())
+    const auto number = optionalInteger(body, "number", kMinFloor, kMaxFloor,
+                                        "El número de piso debe ser un entero entre -10 y 200");
+    if (!number)
         throw HttpError(400, "El número de piso es obligatorio");
-    if (!number->is_number_integer() || number->get<std::int64_t>() < kMinFloor
-        || number->get<std::int64_t>() > kMaxFloor)
-        throw HttpError(400, "El número de piso debe ser un entero entre -10 y 200");
     const auto towerId = optionalString(body, "towerId");
     Database &db = call.services.db;
     const std::string id = crypto::newId("flr");
@@ -144,13 +142,13 @@ void createFloor(Call &call)
             && db.scalar("SELECT count(*) FROM towers WHERE id = ? AND building_id = ?", {*towerId, building.id}) == 0)
             throw HttpError(400, "La torre no pertenece a este edificio");
         if (db.scalar("SELECT count(*) FROM floors WHERE building_id = ? AND number = ? AND tower_id IS ?",
-                      {building.id, number->get<std::int64_t>(), towerId ? DbValue(*towerId) : DbValue(nullptr)})
+                      {building.id, *number, towerId ? DbValue(*towerId) : DbValue(nullptr)})
             > 0)
             throw HttpError(409, "Ya existe ese piso");
         db.exec("INSERT INTO floors (id, building_id, tower_id, number) VALUES (?, ?, ?, ?)",
-                {id, building.id, towerId ? DbValue(*towerId) : DbValue(nullptr), number->get<std::int64_t>()});
+                {id, building.id, towerId ? DbValue(*towerId) : DbValue(nullptr), *number});
     });
-    sendJson(call.res, {{"id", id}, {"number", number->get<std::int64_t>()}, {"towerId", nullableText(towerId)},
+    sendJson(call.res, {{"id", id}, {"number", *number}, {"towerId", nullableText(towerId)},
                         {"_count", {{"units", 0}}}},
              201);
 }

@@ -1,7 +1,8 @@
 // /__test endpoints, served only with --test-controls: fault injection and
-// direct changes that tests need (company status, token expiry).
+// direct changes that tests need (company status, token expiry, the clock).
 #include "Routes.h"
 
+#include "Clock.h"
 #include "Companies.h"
 #include "DocumentStore.h"
 #include "FaultQueue.h"
@@ -74,6 +75,18 @@ void expireAccessTokens(Call &call)
     sendJson(call.res, {{"message", "Tokens de acceso vencidos"}});
 }
 
+// {"shiftSeconds": n}: the server's clock runs n seconds ahead of the real one
+// (0 puts it back).
+void shiftClock(Call &call)
+{
+    const auto shift = optionalInteger(bodyObject(call.req), "shiftSeconds", -(10LL * 365 * 86400),
+                                       10LL * 365 * 86400, "\"shiftSeconds\" inválido");
+    if (!shift)
+        throw HttpError(400, "\"shiftSeconds\" es obligatorio");
+    clock::shiftForTests(*shift);
+    sendJson(call.res, {{"shiftSeconds", *shift}});
+}
+
 void listDocuments(Call &call)
 {
     json items = json::array();
@@ -94,6 +107,7 @@ void registerTestRoutes(Router &router)
         .del("/__test/faults", clearFaults)
         .patch("/__test/companies/{subdomain}", updateCompany)
         .post("/__test/expire-access-tokens", expireAccessTokens)
+        .post("/__test/clock", shiftClock)
         .get("/__test/documents/{collection}", listDocuments);
 }
 

@@ -21,6 +21,8 @@ namespace kavelo::server {
 namespace {
 
 constexpr std::size_t kMaxImageBytes = 5 * 1024 * 1024;
+// What one user may have stored in all.
+constexpr std::int64_t kMaxStoredBytesPerUser = 20 * 1024 * 1024;
 
 bool validFolder(const std::string &folder)
 {
@@ -56,9 +58,15 @@ void uploadImage(Call &call)
         throw HttpError(415, "El archivo no es una imagen PNG, JPEG o WebP");
 
     const std::string name = crypto::hex(crypto::randomBytes(16)) + "." + type->extension;
-    call.services.db.exec(
-        "INSERT INTO uploads (name, folder, content_type, data, owner_id, created_at) VALUES (?, ?, ?, ?, ?, ?)",
-        {name, folder, type->contentType, Blob{file.content}, ctx.user.id, clock::nowIso()});
+    Database &db = call.services.db;
+    db.transaction([&] {
+        const std::int64_t stored = db.scalar("SELECT coalesce(sum(length(data)), 0) FROM uploads WHERE owner_id = ?",
+                                              {ctx.user.id});
+        if (stored + std::int64_t(file.content.size()) > kMaxStoredBytesPerUser)
+            throw HttpError(413, "Alcanzaste el espacio máximo de 20 MB para tus imágenes");
+        db.exec("INSERT INTO uploads (name, folder, content_type, data, owner_id, created_at) VALUES (?, ?, ?, ?, ?, ?)",
+                {name, folder, type->contentType, Blob{file.content}, ctx.user.id, clock::nowIso()});
+    });
     const std::string url = call.services.publicBaseUrl + "/uploads/" + folder + "/" + name;
     sendJson(call.res, {{"url", url}, {"folder", folder}, {"contentType", type->contentType},
                         {"size", file.content.size()}},

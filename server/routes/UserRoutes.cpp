@@ -57,7 +57,7 @@ void updateProfile(Call &call)
 
 void changePassword(Call &call)
 {
-    const RequestContext ctx = guards::session(call);
+    const RequestContext ctx = guards::session(call, guards::PendingPassword::Allowed);
     const json body = bodyObject(call.req);
     const std::string current = requireString(body, "currentPassword");
     const std::string next = requireString(body, "newPassword");
@@ -67,7 +67,15 @@ void changePassword(Call &call)
         throw HttpError(400, "La nueva contraseña debe tener al menos 6 caracteres");
     if (next.size() > kMaxPasswordLength)
         throw HttpError(400, "La nueva contraseña es demasiado larga");
-    users::setPassword(call.services.db, ctx.user.id, passwords::hash(next));
+    const std::string hash = passwords::hash(next);
+    Database &db = call.services.db;
+    db.transaction([&] {
+        users::setPassword(db, ctx.user.id, hash);
+        // Whoever holds the old password's sessions or reset links is out;
+        // the session that made the change goes on.
+        db.exec("DELETE FROM sessions WHERE user_id = ? AND id <> ?", {ctx.user.id, ctx.session.sessionId});
+        db.exec("DELETE FROM password_resets WHERE user_id = ?", {ctx.user.id});
+    });
     sendJson(call.res, {{"message", "Contraseña actualizada"}});
 }
 

@@ -79,10 +79,10 @@ void demoAccounts(Database &db, const std::string &password)
             u.phone = a.phone;
         u.role = a.role;
         u.mustChangePassword = a.mustChangePassword;
-        u.isActive = a.isActive;
         users::insert(db, u);
+        // Switched off in its company, as an administrator's toggle does.
         for (const char *company : a.companies)
-            users::addMembership(db, u.id, company);
+            users::addMembership(db, u.id, company, a.isActive);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 namespace kavelo::test {
 
 KaveloServerProcess::KaveloServerProcess(const QStringList &extraArgs)
@@ -25,7 +27,17 @@ KaveloServerProcess::KaveloServerProcess(const QString &program, const QStringLi
     start(program, extraArgs);
 }
 
-void KaveloServerProcess::start(const QString &program, const QStringList &extraArgs)
+KaveloServerProcess::KaveloServerProcess(const QStringList &extraArgs, quint64 addressSpaceBytes)
+{
+    const QString program = qEnvironmentVariable("KAVELO_SERVER_BIN");
+    if (program.isEmpty()) {
+        m_error = QStringLiteral("KAVELO_SERVER_BIN is not set");
+        return;
+    }
+    start(program, extraArgs, addressSpaceBytes);
+}
+
+void KaveloServerProcess::start(const QString &program, const QStringList &extraArgs, quint64 addressSpaceBytes)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("cannot create a temporary folder");
@@ -36,6 +48,12 @@ void KaveloServerProcess::start(const QString &program, const QStringList &extra
                         QStringLiteral("--test-controls")};
     args += extraArgs;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (addressSpaceBytes > 0) {
+        m_process.setChildProcessModifier([addressSpaceBytes] {
+            const rlimit limit{rlim_t(addressSpaceBytes), rlim_t(addressSpaceBytes)};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     m_process.start(program, args);
     if (!m_process.waitForStarted(10000)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(program, m_process.errorString());

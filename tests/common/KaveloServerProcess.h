@@ -22,6 +22,9 @@ public:
     explicit KaveloServerProcess(const QStringList &extraArgs = {});
     // The same with an explicit server program.
     KaveloServerProcess(const QString &program, const QStringList &extraArgs);
+    // $KAVELO_SERVER_BIN under an address-space limit (as `prlimit --as`):
+    // allocations beyond it fail inside the server.
+    KaveloServerProcess(const QStringList &extraArgs, quint64 addressSpaceBytes);
     ~KaveloServerProcess();
     KaveloServerProcess(const KaveloServerProcess &) = delete;
     KaveloServerProcess &operator=(const KaveloServerProcess &) = delete;
@@ -57,7 +60,7 @@ public:
                     QByteArray *reply = nullptr) const;
 
 private:
-    void start(const QString &program, const QStringList &extraArgs);
+    void start(const QString &program, const QStringList &extraArgs, quint64 addressSpaceBytes = 0);
 
     QTemporaryDir m_dir;
     QProcess m_process;

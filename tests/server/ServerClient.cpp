@@ -37,6 +37,7 @@ Reply ServerClient::toReply(const httplib::Result &result)
         reply.status = result->status;
         reply.body = QByteArray::fromStdString(result->body);
         reply.contentType = result->get_header_value("Content-Type");
+        reply.retryAfter = result->get_header_value("Retry-After");
     }
     return reply;
 }

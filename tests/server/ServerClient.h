@@ -15,6 +15,7 @@ struct Reply {
     httplib::Error error = httplib::Error::Success;
     QByteArray body;
     std::string contentType;
+    std::string retryAfter;         // the Retry-After header, when sent
 
     QJsonObject json() const;
     QString message() const { return json().value(QStringLiteral("message")).toString(); }

@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 using kavelo::test::KaveloServerProcess;
@@ -45,6 +47,21 @@ std::string pngBytes(std::size_t padding = 64)
     return std::string("\x89PNG\r\n\x1a\n", 8) + std::string(padding, '\x42');
 }
 
+// A count from the server's database file, read beside the running server.
+qint64 countRows(const QString &dbPath, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    qint64 count = -1;
+    if (sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            count = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
 httplib::MultipartFormDataItems imageForm(const std::string &bytes, const std::string &fileName = "photo.png",
                                           const std::string &folder = "claim-evidence")
 {
@@ -62,6 +79,27 @@ private:
     std::unique_ptr<ServerClient> m_http;
 
     ServerClient &http() { return *m_http; }
+
+    // Moves the server's clock; the returned guard puts it back.
+    std::shared_ptr<void> shiftClock(qint64 seconds)
+    {
+        if (m_server->testControl("POST", "/clock", {{"shiftSeconds", seconds}}) != 200)
+            qWarning() << "the clock control failed";
+        return std::shared_ptr<void>(nullptr, [this](void *) { m_server->testControl("POST", "/clock", {{"shiftSeconds", 0}}); });
+    }
+
+    // A new desk account of Torres del Sol, made by its administrator: it must
+    // change its password before anything else.
+    bool createAccount(const QString &email, const QString &password)
+    {
+        const SignIn admin = signIn("empresa@torres-del-sol.pe");
+        return http().post("/users",
+                           {{"name", "Prueba"}, {"lastName", "Sesiones"}, {"email", email}, {"phone", "+51911122233"},
+                            {"role", "RECEPTION"}, {"password", password}},
+                           {admin.accessToken})
+                   .status
+            == 201;
+    }
 
     // Signs in and checks that it worked.
     SignIn signIn(const QString &email, const QString &tenant = {})
@@ -254,6 +292,53 @@ private slots:
         // Logging out without a token (or twice) still answers 2xx.
         QCOMPARE(http().post("/auth/logout", {{"refreshToken", QJsonValue()}}).status, 200);
         QCOMPARE(http().post("/auth/logout", {{"refreshToken", s.refreshToken}}).status, 200);
+    }
+
+    void logoutEndsTheSessionOfItsTokens_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("bearer");
+        QTest::addColumn<bool>("refreshToken");
+        const QString desk = QStringLiteral("recepcion@torres-del-sol.pe");
+        QTest::newRow("bearer, refresh token null") << desk << true << false;
+        QTest::newRow("refresh token only") << desk << false << true;
+        QTest::newRow("both") << desk << true << true;
+        QTest::newRow("password change pending") << QStringLiteral("nuevo@torres-del-sol.pe") << true << false;
+    }
+
+    void logoutEndsTheSessionOfItsTokens()
+    {
+        QFETCH(QString, email);
+        QFETCH(bool, bearer);
+        QFETCH(bool, refreshToken);
+        const SignIn s = signIn(email);
+        const SignIn other = signIn(email);
+        const QJsonObject body{{"refreshToken", refreshToken ? QJsonValue(s.refreshToken) : QJsonValue()}};
+        const Reply out = http().post("/auth/logout", body, {bearer ? s.accessToken : QString()});
+        QCOMPARE(out.status, 200);
+        QCOMPARE(http().post("/auth/logout", body).status, 200);   // twice is fine
+        // Both tokens of that session stop; another session of the user goes on.
+        QCOMPARE(http().post("/auth/refresh", {{"refreshToken", s.refreshToken}}).status, 401);
+        // (a live token would reach the change route and get 400 for the empty body)
+        QCOMPARE(http().post("/users/me/change-password", {}, {s.accessToken}).status, 401);
+        QCOMPARE(http().post("/auth/refresh", {{"refreshToken", other.refreshToken}}).status, 200);
+    }
+
+    // Sessions slide with each refresh, but none lives past 90 days.
+    void sessionHasAnAbsoluteLifetime()
+    {
+        const SignIn s = signIn("residente@torres-del-sol.pe");
+        QString refresh = s.refreshToken;
+        const qint64 day = 24 * 3600;
+        for (const qint64 days : {29, 58, 87}) {
+            const auto back = shiftClock(days * day);
+            const Reply r = http().post("/auth/refresh", {{"refreshToken", refresh}});
+            QCOMPARE(r.status, 200);
+            refresh = r.json().value("refreshToken").toString();
+            QCOMPARE(http().get("/me/access", {r.json().value("accessToken").toString()}).status, 200);
+        }
+        const auto back = shiftClock(91 * day);
+        QCOMPARE(http().post("/auth/refresh", {{"refreshToken", refresh}}).status, 401);
     }
 
     void tokensAreStoredOnlyAsHashes()
@@ -520,6 +605,56 @@ private slots:
         QCOMPARE(again.user.value("mustChangePassword").toBool(), false);
     }
 
+    // A password change ends every other session of the account; the one
+    // that changed it goes on.
+    void passwordChangeEndsOtherSessions()
+    {
+        const QString email = QStringLiteral("sesiones@torres-del-sol.pe");
+        QVERIFY(createAccount(email, QStringLiteral("temporal-1")));
+        const SignIn changing = http().login(email, QStringLiteral("temporal-1"));
+        const SignIn other = http().login(email, QStringLiteral("temporal-1"));
+        QCOMPARE(other.reply.status, 200);
+        QCOMPARE(http().post("/users/me/change-password",
+                             {{"currentPassword", "temporal-1"}, {"newPassword", "propia-clave-1"}}, {changing.accessToken})
+                     .status,
+                 200);
+        QCOMPARE(http().get("/users/me", {other.accessToken}).status, 401);
+        QCOMPARE(http().post("/auth/refresh", {{"refreshToken", other.refreshToken}}).status, 401);
+        QCOMPARE(http().get("/users/me", {changing.accessToken}).status, 200);
+        QCOMPARE(http().post("/auth/refresh", {{"refreshToken", changing.refreshToken}}).status, 200);
+    }
+
+    // Until the password is changed, only the change and signing out serve
+    // the account.
+    void pendingPasswordChangeLimitsRoutes_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("profile") << QByteArray("GET") << "/users/me";
+        QTest::newRow("profile update") << QByteArray("PUT") << "/users/me";
+        QTest::newRow("access keys") << QByteArray("GET") << "/me/access";
+        QTest::newRow("device token") << QByteArray("POST") << "/me/device-token";
+        QTest::newRow("buildings") << QByteArray("GET") << "/buildings";
+        QTest::newRow("upload") << QByteArray("POST") << "/uploads/image";
+    }
+
+    void pendingPasswordChangeLimitsRoutes()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        const QString email = QStringLiteral("pendiente@torres-del-sol.pe");
+        if (http().login(email, QStringLiteral("temporal-2")).reply.status != 200)
+            QVERIFY(createAccount(email, QStringLiteral("temporal-2")));
+        const SignIn s = http().login(email, QStringLiteral("temporal-2"));
+        QCOMPARE(s.user.value("mustChangePassword").toBool(), true);
+        const Auth auth{s.accessToken};
+        const QJsonObject body{{"name", "Otro"}, {"lastName", "Nombre"}, {"token", "t"}, {"platform", "IOS"}};
+        const Reply r = verb == "GET" ? http().get(path, auth) : verb == "PUT" ? http().put(path, body, auth)
+                                                                               : http().post(path, body, auth);
+        QCOMPARE(r.status, 403);
+        QCOMPARE(r.message(), QStringLiteral("Debes cambiar tu contraseña antes de continuar"));
+    }
+
     void forgotPassword()
     {
         const Reply known = http().post("/auth/forgot-password", {{"email", " residente@torres-del-sol.pe "}});
@@ -528,6 +663,21 @@ private slots:
         QCOMPARE(unknown.status, 200);
         QCOMPARE(known.body, unknown.body);   // no hint whether the address exists
         QCOMPARE(http().post("/auth/forgot-password", {{"email", "sin-arroba"}}).status, 400);
+    }
+
+    // One live reset link per account; expired ones are purged.
+    void forgotPasswordRowsDoNotPileUp()
+    {
+        const QString db = m_server->databasePath();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(http().post("/auth/forgot-password", {{"email", "maria.quispe@correo.pe"}}).status, 200);
+        QCOMPARE(countRows(db, "SELECT count(*) FROM password_resets WHERE user_id = 'usr-tds-maria'"), 1);
+
+        // Sixteen minutes later another request finds the old link expired.
+        const auto back = shiftClock(16 * 60);
+        QCOMPARE(http().post("/auth/forgot-password", {{"email", "carlos.ramirez@correo.pe"}}).status, 200);
+        QCOMPARE(countRows(db, "SELECT count(*) FROM password_resets WHERE user_id = 'usr-tds-maria'"), 0);
+        QCOMPARE(countRows(db, "SELECT count(*) FROM password_resets WHERE user_id = 'usr-tds-carlos'"), 1);
     }
 
     // --- device token and uploads -------------------------------------------
@@ -551,6 +701,44 @@ private slots:
         QCOMPARE(doc.value("ownerId").toString(), s.user.value("id").toString());
         QCOMPARE(doc.value("data").toObject().value("token").toString(), QStringLiteral("fcm-device-123"));
         QCOMPARE(doc.value("data").toObject().value("platform").toString(), QStringLiteral("IOS"));
+    }
+
+    // A user of another company sending the same token gets his own record;
+    // the first user's record stays his, in his company.
+    void deviceTokenRecordBelongsToOneUser()
+    {
+        const SignIn first = signIn("maria.quispe@correo.pe");
+        const SignIn other = signIn("residente@mirador.pe");
+        const QJsonObject device{{"token", "fcm-shared-device"}, {"platform", "ANDROID"}};
+        QCOMPARE(http().post("/me/device-token", device, {first.accessToken}).status, 200);
+        QCOMPARE(http().post("/me/device-token", device, {other.accessToken}).status, 200);
+
+        QByteArray body;
+        QCOMPARE(m_server->testControl("GET", "/documents/device-tokens", {}, &body), 200);
+        QMap<QString, QString> companyOfOwner;
+        for (const QJsonValue &doc : QJsonDocument::fromJson(body).object().value("data").toArray()) {
+            if (doc["data"]["token"].toString() == "fcm-shared-device")
+                companyOfOwner.insert(doc["ownerId"].toString(), doc["companyId"].toString());
+        }
+        QCOMPARE(companyOfOwner.value("usr-tds-maria"), QStringLiteral("cmp-tds"));
+        QCOMPARE(companyOfOwner.value("usr-mir-residente"), QStringLiteral("cmp-mir"));
+        QCOMPARE(companyOfOwner.size(), 2);
+    }
+
+    // Each user may store 20 MB of images; past that, 413.
+    void uploadQuotaPerUser()
+    {
+        const QString token = signIn("servicios@torres-del-sol.pe").accessToken;
+        const std::string nearlyFiveMb = pngBytes(5 * 1024 * 1024 - 1024);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(http().multipart("/uploads/image", imageForm(nearlyFiveMb), {token}).status, 201);
+        const Reply full = http().multipart("/uploads/image", imageForm(nearlyFiveMb), {token});
+        QCOMPARE(full.status, 413);
+        QVERIFY(!full.message().isEmpty());
+        // Others are not affected.
+        QCOMPARE(http().multipart("/uploads/image", imageForm(pngBytes()), {signIn("proveedor@torres-del-sol.pe").accessToken})
+                     .status,
+                 201);
     }
 
     void uploadAccepted_data()

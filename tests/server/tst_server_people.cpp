@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using kavelo::test::KaveloServerProcess;
 
@@ -385,6 +389,33 @@ private slots:
                  (QSet<QString>{"bld-tds-1", r.json().value("id").toString()}));
     }
 
+    // Integers beyond 64 bits (or not whole) are refused, never wrapped into range.
+    void integersThatDoNotFitRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("floor 2^64 - 1") << "/floors" << QByteArray(R"({"number": 18446744073709551615})");
+        QTest::newRow("floor 2^63") << "/floors" << QByteArray(R"({"number": 9223372036854775808})");
+        QTest::newRow("floor -2^63 - 1") << "/floors" << QByteArray(R"({"number": -9223372036854775809})");
+        QTest::newRow("floor 2.5") << "/floors" << QByteArray(R"({"number": 2.5})");
+        QTest::newRow("building of 2^64 - 1 floors")
+            << "" << QByteArray(R"({"name": "Grande", "address": "Av. 1", "totalFloors": 18446744073709551615})");
+    }
+
+    void integersThatDoNotFitRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        const Auth admin = as(kCompanyAdmin);
+        const QString target = path.isEmpty() ? QStringLiteral("/buildings") : "/buildings/bld-tds-3" + path;
+        const int buildingsBefore = http().get("/buildings?limit=200", admin).json().value("total").toInt();
+        const Reply r = http().postRaw(target, body.toStdString(), "application/json", admin);
+        QCOMPARE(r.status, 400);
+        QVERIFY(!r.message().isEmpty());
+        QCOMPARE(array(http().get("/buildings/bld-tds-3/floors", admin)).size(), 0);
+        QCOMPARE(http().get("/buildings?limit=200", admin).json().value("total").toInt(), buildingsBefore);
+    }
+
     void structureLifecycle()
     {
         const Auth admin = as(kCompanyAdmin);
@@ -532,6 +563,10 @@ private slots:
         QCOMPARE(s.reply.status, 200);
         QCOMPARE(s.user.value("role").toString(), QStringLiteral("RESIDENT"));
         QCOMPARE(s.user.value("mustChangePassword").toBool(), true);
+        QCOMPARE(http().post("/users/me/change-password", {{"currentPassword", temp}, {"newPassword", "clave-de-hugo"}},
+                             {s.accessToken, {}})
+                     .status,
+                 200);
         const QJsonObject unit = http().get("/me/profile", {s.accessToken, {}})
                                      .json().value("residencies").toArray().first().toObject().value("unit").toObject();
         QCOMPARE(unit.value("number").toString(), QStringLiteral("301"));
@@ -635,8 +670,11 @@ private slots:
                                    << "Ingresa un celular peruano válido (9 dígitos)";
         QTest::newRow("resident role") << kCompanyAdmin << with("role", "RESIDENT") << 400 << "Rol inválido";
         QTest::newRow("super admin role") << kCompanyAdmin << with("role", "SUPER_ADMIN") << 400 << "Rol inválido";
+        // The same answer whichever company holds the address.
         QTest::newRow("e-mail in use") << kCompanyAdmin << with("email", "Residente@torres-del-sol.pe") << 409
-                                       << "El correo ya está en uso";
+                                       << "No se puede crear una cuenta con ese correo";
+        QTest::newRow("e-mail of another company") << kCompanyAdmin << with("email", "residente@mirador.pe") << 409
+                                                   << "No se puede crear una cuenta con ese correo";
         QTest::newRow("building admin makes a company admin") << kBuildingAdmin << with("role", "COMPANY_ADMIN")
                                                               << 403 << "No tienes permiso para esta acción";
     }
@@ -679,6 +717,51 @@ private slots:
         QCOMPARE(http().login("omar.diaz@torres-del-sol.pe", "        ").reply.status, 200);
     }
 
+    // A switch changes the account's access to the caller's company only:
+    // his sessions and sign-in elsewhere go on.
+    void staffSwitchActsOnTheCallersCompanyOnly()
+    {
+        const QString multi = QStringLiteral("multi@kavelo.pe");
+        const auto tokenIn = [&](const char *companyId) {
+            const SignIn s = http().login(multi, kPassword);
+            return http().post("/auth/select-tenant", {{"companyId", companyId}}, {s.accessToken, {}})
+                .json().value("accessToken").toString();
+        };
+        const QString inMirador = tokenIn("cmp-mir");
+        const QString inTorres = tokenIn("cmp-tds");
+
+        const Reply off = http().patch("/users/usr-multi/toggle", {}, as(kCompanyAdmin));
+        QCOMPARE(off.status, 200);
+        QCOMPARE(off.json().value("isActive").toBool(), false);
+        QCOMPARE(http().get("/users/me", {inTorres, {}}).status, 401);
+        QCOMPARE(http().get("/users/me", {inMirador, {}}).status, 200);
+        // Mirador still lists him as active.
+        for (const QJsonValue &u : array(http().get("/users", {inMirador, {}}))) {
+            if (u["id"] == "usr-multi")
+                QCOMPARE(u["isActive"].toBool(), true);
+        }
+        // Signing in offers the two other companies; Torres del Sol is refused.
+        const SignIn again = http().login(multi, kPassword);
+        QCOMPARE(again.reply.status, 200);
+        QCOMPARE(field(again.reply.json().value("companies").toArray(), "id"), (QStringList{"cmp-mir", "cmp-pag"}));
+        QCOMPARE(http().post("/auth/select-tenant", {{"companyId", "cmp-tds"}}, {again.accessToken, {}}).status, 403);
+
+        QCOMPARE(http().patch("/users/usr-multi/toggle", {}, as(kCompanyAdmin)).json().value("isActive").toBool(), true);
+        QCOMPARE(http().login(multi, kPassword).reply.json().value("companies").toArray().size(), 3);
+    }
+
+    // A building administrator limited to his buildings lists their staff,
+    // plus the providers (who work for every building), and nobody else.
+    void buildingAdminListsHisBuildingsStaff()
+    {
+        const QStringList listed = field(array(http().get("/users", as(kBuildingAdmin))), "email");
+        QVERIFY(listed.contains("recepcion@torres-del-sol.pe"));   // desk of bld-tds-1
+        QVERIFY(listed.contains("proveedor@torres-del-sol.pe"));
+        QVERIFY(!listed.contains("ex.recepcion@torres-del-sol.pe"));   // assigned nowhere
+        QVERIFY(!listed.contains("empresa@torres-del-sol.pe"));
+        QVERIFY(!listed.contains("multi@kavelo.pe"));
+    }
+
     void toggleLimits_data()
     {
         QTest::addColumn<QString>("email");
@@ -686,6 +769,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("own account") << kCompanyAdmin << "usr-tds-empresa" << 400;
         QTest::newRow("building admin on company admin") << kBuildingAdmin << "usr-tds-empresa" << 403;
+        QTest::newRow("building admin on desk of no building of his") << kBuildingAdmin << "usr-tds-exrecepcion" << 403;
+        QTest::newRow("building admin on provider of every building") << kBuildingAdmin << "usr-tds-proveedor" << 403;
         QTest::newRow("unknown user") << kCompanyAdmin << "usr-nobody" << 404;
     }
 
@@ -819,6 +904,27 @@ private slots:
                    dir, {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"/></sheets></workbook>"},
                          {"xl/sharedStrings.xml", "<sst>" + std::string(40 * 1024 * 1024, ' ') + "</sst>"}}))
             << 422;
+        // One 1 MB shared string used by 40 cells: 40 MB of cell text.
+        std::string cells;
+        for (int r = 2; r <= 41; ++r)
+            cells += "<row r=\"" + std::to_string(r) + "\"><c r=\"F" + std::to_string(r) + "\" t=\"s\"><v>0</v></c></row>";
+        QTest::newRow("shared string expansion")
+            << QByteArray::fromStdString(sheets::zipArchive(
+                   dir, {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"/></sheets></workbook>"},
+                         {"xl/sharedStrings.xml", "<sst><si><t>" + std::string(1024 * 1024, 'x') + "</t></si></sst>"},
+                         {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + cells + "</sheetData></worksheet>"}}))
+            << 422;
+        // The next row would be 2^31 (or past the last row a sheet has).
+        for (const char *last : {"2147483647", "1048576"}) {
+            QTest::newRow(qPrintable(QStringLiteral("row after row %1").arg(last)))
+                << QByteArray::fromStdString(sheets::zipArchive(
+                       dir, {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"/></sheets></workbook>"},
+                             {"xl/worksheets/sheet1.xml",
+                              std::string("<worksheet><sheetData><row r=\"") + last
+                                  + "\"><c t=\"inlineStr\"><is><t>a</t></is></c></row>"
+                                    "<row><c t=\"inlineStr\"><is><t>b</t></is></c></row></sheetData></worksheet>"}}))
+                << 422;
+        }
         QTest::newRow("empty file") << QByteArray() << 400;
     }
 
@@ -856,6 +962,51 @@ private slots:
         QCOMPARE(http().multipart("/buildings/bld-tds-3/bulk-import", fileForm(valid), as(kResident)).status, 403);
         QCOMPARE(http().multipart("/buildings/bld-tds-3/bulk-import", fileForm(valid), as(kBuildingAdmin)).status, 404);
         QCOMPARE(unitCount("bld-tds-3"), 0);
+    }
+
+    // Temporary passwords are hashed before the import's transaction: a read
+    // during an import of 60 new residents does not wait for it.
+    void importDoesNotHoldTheDatabase()
+    {
+        const QString building = newBuilding("Importación concurrente");
+        QVERIFY(!building.isEmpty());
+        std::vector<sheets::Row> rows;
+        for (int i = 1; i <= 60; ++i)
+            rows.push_back({"", "#1", QStringLiteral("C-%1").arg(i), "", "", "Vecino", QStringLiteral("Número %1").arg(i),
+                            QStringLiteral("vecino%1@correo.pe").arg(i), "", ""});
+        const std::string file = sheets::workbook(m_files.path(), rows);
+        const Auth admin = as(kCompanyAdmin);
+
+        std::atomic<bool> done{false};
+        int importStatus = 0;
+        bool success = false;
+        qint64 importMs = 0;
+        std::thread importer([&] {
+            ServerClient client(m_server->port());
+            QElapsedTimer t;
+            t.start();
+            const Reply r = client.multipart("/buildings/" + building + "/bulk-import", fileForm(file), admin);
+            importMs = t.elapsed();
+            importStatus = r.status;
+            success = r.json().value("success").toBool();
+            done = true;
+        });
+        qint64 slowestRead = 0;
+        while (!done) {
+            QElapsedTimer t;
+            t.start();
+            const int status = http().get("/users/me", admin).status;
+            slowestRead = std::max(slowestRead, t.elapsed());
+            if (status != 200)
+                break;
+            QTest::qWait(20);
+        }
+        importer.join();
+        QCOMPARE(importStatus, 200);
+        QVERIFY(success);
+        QCOMPARE(unitCount(building), 60);
+        QVERIFY2(slowestRead * 3 < importMs,
+                 qPrintable(QStringLiteral("read %1 ms during an import of %2 ms").arg(slowestRead).arg(importMs)));
     }
 };
 

@@ -1,0 +1,158 @@
+// kavelo-server under a 512 MB address-space limit (as `prlimit --as`):
+// each memory bomb is refused with a 4xx, and the next ordinary request is
+// still answered.
+#include "KaveloServerProcess.h"
+#include "RawHttp.h"
+#include "ServerClient.h"
+#include "SheetFiles.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zlib.h>
+
+#include <future>
+#include <memory>
+#include <vector>
+
+using kavelo::test::KaveloServerProcess;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr quint64 kAddressSpace = 512ull * 1024 * 1024;
+
+// A gzip stream that inflates to `size` zero bytes (about size / 1000 long).
+std::string gzipOfZeros(std::size_t size)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1024 * 1024, '\0');
+    std::string out;
+    char buffer[64 * 1024];
+    for (std::size_t fed = 0; fed <= size; fed += zeros.size()) {
+        const bool last = fed + zeros.size() > size;
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.data()));
+        z.avail_in = last ? 0 : uInt(zeros.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer, sizeof buffer - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+std::string postHead(const std::string &path, const std::string &headers)
+{
+    return "POST /api/v1" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers + "\r\n";
+}
+
+enum Bomb { CompressedBody, DeepJson, HeaderFlood, BodyWithoutLength, SharedStrings };
+
+} // namespace
+
+class TestServerBombs : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KaveloServerProcess> m_server;
+    QTemporaryDir m_files;
+
+    int port() const { return m_server->port(); }
+
+    // Sends the bomb; the HTTP status of the answer (0 when none came).
+    int explode(Bomb bomb)
+    {
+        switch (bomb) {
+        case CompressedBody: {
+            const std::string body = gzipOfZeros(std::size_t(1) << 30);
+            return httpStatus(rawExchange(port(), postHead("/auth/login", "Content-Type: application/json\r\n"
+                                                                          "Content-Encoding: gzip\r\nContent-Length: "
+                                                                              + std::to_string(body.size()) + "\r\n")
+                                                      + body));
+        }
+        case DeepJson: {
+            // Four at once, 10 MB of "[" each.
+            const std::string body(10 * 1024 * 1024, '[');
+            const std::string request = postHead("/auth/login", "Content-Type: application/json\r\nContent-Length: "
+                                                                    + std::to_string(body.size()) + "\r\n")
+                + body;
+            std::vector<std::future<int>> all;
+            for (int i = 0; i < 4; ++i)
+                all.push_back(std::async(std::launch::async, [&] { return httpStatus(rawExchange(port(), request)); }));
+            int worst = 0;
+            for (auto &f : all)
+                worst = std::max(worst, f.get());
+            return worst;
+        }
+        case HeaderFlood: {
+            RawConnection c(port());
+            c.send("GET /api/v1/tenant/mirador HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+            const std::string line = "X-Flood: " + std::string(1000, 'a') + "\r\n";
+            return httpStatus(c.sendUntilAnswered(std::size_t(64) << 20, [&](std::size_t) { return line; }, 10s));
+        }
+        case BodyWithoutLength: {
+            RawConnection c(port());
+            c.send(postHead("/auth/login", "Content-Type: application/json\r\n"));
+            const std::string spaces(64 * 1024, ' ');
+            return httpStatus(c.sendUntilAnswered(std::size_t(1) << 30, [&](std::size_t) { return spaces; }, 10s));
+        }
+        case SharedStrings: {
+            // 16 KB on disk: one 16 MB shared string used by 2,000 cells.
+            std::string cells;
+            for (int r = 2; r <= 2001; ++r)
+                cells += "<row r=\"" + std::to_string(r) + "\"><c r=\"F" + std::to_string(r)
+                    + "\" t=\"s\"><v>0</v></c></row>";
+            const std::string file = sheets::zipArchive(
+                m_files.path(),
+                {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"/></sheets></workbook>"},
+                 {"xl/sharedStrings.xml", "<sst><si><t>" + std::string(16 * 1024 * 1024 - 64, 'x') + "</t></si></sst>"},
+                 {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + cells + "</sheetData></worksheet>"}});
+            ServerClient http(port());
+            const SignIn admin = http.login("empresa@torres-del-sol.pe", KaveloServerProcess::demoPassword());
+            return http
+                .multipart("/buildings/bld-tds-3/bulk-import", {{"file", file, "bomba.xlsx", "application/octet-stream"}},
+                           {admin.accessToken, {}})
+                .status;
+        }
+        }
+        return 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_files.isValid());
+        m_server = std::make_unique<KaveloServerProcess>(QStringList{}, kAddressSpace);
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    }
+
+    void bombRefusedWithinMemory_data()
+    {
+        QTest::addColumn<int>("bomb");
+        QTest::addColumn<int>("status");
+        QTest::newRow("gzip body inflating to 1 GB") << int(CompressedBody) << 415;
+        QTest::newRow("four 10 MB nested JSON bodies") << int(DeepJson) << 400;
+        QTest::newRow("64 MB of header lines") << int(HeaderFlood) << 431;
+        QTest::newRow("1 GB body without a length") << int(BodyWithoutLength) << 400;
+        QTest::newRow("workbook of 2,000 cells sharing a 16 MB string") << int(SharedStrings) << 422;
+    }
+
+    void bombRefusedWithinMemory()
+    {
+        QFETCH(int, bomb);
+        QFETCH(int, status);
+        QCOMPARE(explode(Bomb(bomb)), status);
+        QVERIFY2(m_server->isRunning(), "the server died");
+        ServerClient http(port());
+        QCOMPARE(http.get("/tenant/mirador").status, 200);
+        QCOMPARE(http.login("residente@torres-del-sol.pe", KaveloServerProcess::demoPassword()).reply.status, 200);
+    }
+};
+
+KAVELO_TEST_MAIN(TestServerBombs)
+#include "tst_server_bombs.moc"
