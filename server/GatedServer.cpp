@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -125,6 +127,21 @@ public:
     }
 
     bool failed() const { return m_failed; }
+    std::size_t consumed() const { return m_read; }
+
+    // Reads and drops n bytes (a body the handler did not read); false when
+    // they do not come.
+    bool skip(std::size_t n)
+    {
+        char scratch[16 * 1024];
+        while (n > 0) {
+            const ssize_t got = read(scratch, std::min(n, sizeof scratch));
+            if (got <= 0)
+                return false;
+            n -= std::size_t(got);
+        }
+        return true;
+    }
 
     bool is_readable() const override
     {
@@ -275,6 +292,29 @@ private:
 
     enum class HeadState { Incomplete, Complete, TooLarge };
 
+    // The Content-Length a complete head announces (0 when none).
+    static std::uint64_t contentLength(const std::string &buffer, std::size_t headBytes)
+    {
+        static const std::string name = "\r\ncontent-length:";
+        for (std::size_t at = buffer.find("\r\n"); at != std::string::npos && at + name.size() < headBytes;
+             at = buffer.find("\r\n", at + 2)) {
+            if (!std::equal(name.begin(), name.end(), buffer.begin() + std::ptrdiff_t(at),
+                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; }))
+                continue;
+            std::size_t v = at + name.size();
+            while (v < headBytes && (buffer[v] == ' ' || buffer[v] == '\t'))
+                ++v;
+            std::uint64_t length = 0;
+            for (; v < headBytes && buffer[v] >= '0' && buffer[v] <= '9'; ++v) {
+                if (length > (std::uint64_t(1) << 40))
+                    break;
+                length = length * 10 + std::uint64_t(buffer[v] - '0');
+            }
+            return length;
+        }
+        return 0;
+    }
+
     HeadState headState(const Connection &c, std::size_t &headBytes) const
     {
         const std::size_t end = c.buffer.find(kHeadEnd);
@@ -385,7 +425,7 @@ private:
         case HeadState::Complete: {
             {
                 std::lock_guard lock(m_jobsMutex);
-                m_jobs.push_back({std::move(*it), headBytes});
+                m_jobs.push_back({std::move(*it), headBytes, contentLength(c.buffer, headBytes)});
             }
             m_jobsReady.notify_one();
             return true;
@@ -404,6 +444,7 @@ private:
     struct Job {
         std::unique_ptr<Connection> connection;
         std::size_t headBytes = 0;
+        std::uint64_t contentLength = 0;
     };
 
     void workerLoop()
@@ -435,6 +476,12 @@ private:
         ++c.served;
         if (c.dropped || !answered)
             return;   // closed by the destructor
+        // A body the handler did not read (an answer made before it, such as
+        // a test fault) is dropped, so the next request starts where it should.
+        const std::uint64_t requestBytes = job.headBytes + job.contentLength;
+        if (!c.closeRequested && !stream.failed() && stream.consumed() < requestBytes
+            && !stream.skip(std::size_t(requestBytes - stream.consumed())))
+            return;
         if (c.closeRequested || stream.failed()) {
             // Part of the request may still be on its way: read it before
             // closing, or the client gets a reset instead of the answer.

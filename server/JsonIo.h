@@ -22,7 +22,7 @@ void sendJson(httplib::Response &res, const json &value, int status = 200);
 void sendError(httplib::Response &res, int status, const std::string &message);
 
 // Nesting beyond this many arrays or objects is refused while parsing, before
-// the document is built.
+// the value is built.
 inline constexpr int kMaxJsonDepth = 64;
 
 // The request body as a JSON object; 400 {"message"} when it is not one (or

@@ -20,7 +20,9 @@ constexpr std::size_t kMaxDeviceTokenLength = 4096;
 
 void access(Call &call)
 {
-    const RequestContext ctx = guards::session(call);
+    // The role's keys, no data: the sign-in follow-up loads them while the
+    // password change page shows.
+    const RequestContext ctx = guards::session(call, guards::PendingPassword::Allowed);
     json items = json::array();
     for (const auto &key : accessKeysForRole(ctx.user.role))
         items.push_back({{"key", key}});

@@ -632,7 +632,6 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("profile") << QByteArray("GET") << "/users/me";
         QTest::newRow("profile update") << QByteArray("PUT") << "/users/me";
-        QTest::newRow("access keys") << QByteArray("GET") << "/me/access";
         QTest::newRow("device token") << QByteArray("POST") << "/me/device-token";
         QTest::newRow("buildings") << QByteArray("GET") << "/buildings";
         QTest::newRow("upload") << QByteArray("POST") << "/uploads/image";

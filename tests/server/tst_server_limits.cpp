@@ -148,6 +148,25 @@ private slots:
         verifyStillServing();
     }
 
+    // An answer made before the body was read (here a test fault) leaves the
+    // connection ready for the next request.
+    void unreadBodyDoesNotSpoilTheNextRequest()
+    {
+        QVERIFY(m_server->queueFault("POST", "/auth/login", 500));
+        RawConnection c(port());
+        const std::string body = R"({"email":"residente@torres-del-sol.pe","password":"x"})";
+        QVERIFY(c.send("POST /api/v1/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                       "Content-Length: "
+                       + std::to_string(body.size()) + "\r\n\r\n" + body));
+        QTest::qWait(200);
+        QVERIFY(c.send(kTenantRequest + "\r\n"));
+        const std::string answers = c.readAll(3s);
+        QCOMPARE(httpStatus(answers), 500);
+        const std::size_t second = answers.find("HTTP/1.1 ", 1);
+        QVERIFY(second != std::string::npos);
+        QCOMPARE(httpStatus(answers.substr(second)), 200);
+    }
+
     // Clients that send their head a line at a time neither hold the workers
     // nor stay connected past the head time limit.
     void tricklingClientsDoNotHoldWorkers()
