@@ -154,6 +154,8 @@ QString LoginScreen::messageFor(const QString &errorText)
     if (errorText.contains(QLatin1String("401")) || errorText.contains(QLatin1String("Credenciales"))
         || errorText.contains(QLatin1String("403")))
         return CredentialsError;
+    if (errorText.contains(QLatin1String("status code 429")))
+        return TooManyAttemptsError;
     return withoutExceptionPrefix(errorText);
 }
 

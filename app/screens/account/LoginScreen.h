@@ -38,6 +38,9 @@ class LoginScreen : public ScreenBase
 public:
     static inline const QString ConnectionError = QStringLiteral("No se pudo conectar al servidor.");
     static inline const QString CredentialsError = QStringLiteral("Credenciales incorrectas o sin acceso a este edificio.");
+    // The server holds back sign-ins after repeated failures (429).
+    static inline const QString TooManyAttemptsError =
+        QStringLiteral("Demasiados intentos fallidos. Espera unos minutos e intenta de nuevo.");
 
     explicit LoginScreen(QObject *parent = nullptr);
 

@@ -197,6 +197,8 @@ private slots:
         QTest::newRow("connection lost") << "kavelo-demo" << 0 << true << "No se pudo conectar al servidor.";
         QTest::newRow("server failure shown as it is")
             << "kavelo-demo" << 500 << false << "Request failed with status code 500";
+        QTest::newRow("sign-ins held back (429)")
+            << "kavelo-demo" << 429 << false << "Demasiados intentos fallidos. Espera unos minutos e intenta de nuevo.";
     }
     void signInFailuresAreWorded()
     {
