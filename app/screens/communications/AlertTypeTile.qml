@@ -11,6 +11,7 @@ BrutalCard {
     property string label
     property int count
 
+    padding: KavMetrics.spaceS
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ": " + count
 
@@ -24,7 +25,7 @@ BrutalCard {
         }
         KavDisplayText {
             text: tile.count
-            size: 22
+            size: 20
             weight: Font.Black
             color: tile.contentColor
             Accessible.ignored: true
