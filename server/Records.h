@@ -12,6 +12,8 @@ inline constexpr const char *kBookings = "bookings";
 inline constexpr const char *kAlerts = "alerts";
 inline constexpr const char *kFees = "fees";
 inline constexpr const char *kVisits = "visits";
+inline constexpr const char *kPosts = "posts";
+inline constexpr const char *kNotifications = "notifications";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

@@ -139,4 +139,27 @@ std::int64_t countActive(Database &db, const std::string &buildingId)
                      {buildingId});
 }
 
+std::vector<std::string> activeUserIds(Database &db, const std::string &buildingId)
+{
+    std::vector<std::string> out;
+    for (const auto &row : db.query("SELECT DISTINCT r.user_id FROM residencies r JOIN units u ON u.id = r.unit_id"
+                                    " JOIN users s ON s.id = r.user_id"
+                                    " WHERE u.building_id = ? AND r.is_active = 1 AND s.is_active = 1"
+                                    " ORDER BY r.user_id",
+                                    {buildingId}))
+        out.push_back(row.text("user_id"));
+    return out;
+}
+
+std::vector<std::string> buildingIdsOf(Database &db, const std::string &userId, const std::string &companyId)
+{
+    std::vector<std::string> out;
+    for (const auto &row : db.query("SELECT DISTINCT b.id FROM residencies r JOIN units u ON u.id = r.unit_id"
+                                    " JOIN buildings b ON b.id = u.building_id"
+                                    " WHERE r.user_id = ? AND r.is_active = 1 AND b.company_id = ? ORDER BY b.id",
+                                    {userId, companyId}))
+        out.push_back(row.text("id"));
+    return out;
+}
+
 } // namespace kavelo::server::residents

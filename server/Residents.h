@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kavelo::server {
 
@@ -67,6 +68,13 @@ nlohmann::json listJson(Database &db, const std::string &buildingId, const std::
 
 // Number of active residents of a building.
 std::int64_t countActive(Database &db, const std::string &buildingId);
+
+// The accounts living in the building: distinct users with an active
+// residency there and an enabled account, in id order.
+std::vector<std::string> activeUserIds(Database &db, const std::string &buildingId);
+
+// The buildings of companyId where the user has an active residency.
+std::vector<std::string> buildingIdsOf(Database &db, const std::string &userId, const std::string &companyId);
 
 } // namespace residents
 

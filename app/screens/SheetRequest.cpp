@@ -18,7 +18,11 @@ void SheetRequest::attach(QObject *view)
     if (!view)
         return;
     if (auto *logic = qobject_cast<ScreenBase *>(view->property("logic").value<QObject *>()))
-        connect(logic, &ScreenBase::finished, this, &SheetRequest::finish);
+        connect(logic, &ScreenBase::finished, this, [this, logic](bool success) {
+            if (success && !m_done)
+                m_result = logic->property("result");
+            finish(success);
+        });
     const QMetaObject *meta = view->metaObject();
     const int index = meta->indexOfSignal("closeRequested()");
     if (index >= 0)

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,6 +14,11 @@
 // class) ends the sheet with its finished(success) signal, a kit sheet frame
 // with closeRequested() (a cancel), and a tap outside or Escape cancels too
 // unless the sheet is not dismissible.
+//
+// A sheet that closes with a value (a count, a created id) declares a
+// `result` property on its screen class; the request copies it when the
+// class finishes with success, and the opener reads result() in its
+// finished handler.
 class SheetRequest : public QObject
 {
     Q_OBJECT
@@ -30,6 +36,8 @@ public:
     QVariantMap properties() const { return m_properties; }
     bool dismissible() const { return m_dismissible; }
     bool done() const { return m_done; }
+    // The sheet class's `result` at a successful end; invalid otherwise.
+    QVariant result() const { return m_result; }
 
     // Connects the loaded view's end signals to finish().
     Q_INVOKABLE void attach(QObject *view);
@@ -48,4 +56,5 @@ private:
     QVariantMap m_properties;
     bool m_dismissible = true;
     bool m_done = false;
+    QVariant m_result;
 };

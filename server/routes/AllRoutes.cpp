@@ -15,6 +15,7 @@ void registerAllRoutes(Router &router, bool testControls)
     registerStaffRoutes(router);
     registerBulkImportRoutes(router);
     registerResidentHomeRoutes(router);
+    registerCommunicationRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

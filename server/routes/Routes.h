@@ -15,6 +15,7 @@ void registerResidentRoutes(Router &router);
 void registerStaffRoutes(Router &router);
 void registerBulkImportRoutes(Router &router);
 void registerResidentHomeRoutes(Router &router);
+void registerCommunicationRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

@@ -12,6 +12,7 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoAccounts(db, demoPassword);
             seed::demoBuildings(db);
             seed::demoActivity(db);
+            seed::demoCommunications(db);
         }
         db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('seed', ?)", {kind});
     });

@@ -16,6 +16,8 @@ void demoAccounts(Database &db, const std::string &password);
 void demoBuildings(Database &db);
 // Claims, bookings, alerts, fees and today's visits (document records).
 void demoActivity(Database &db);
+// News posts and notification inboxes (document records).
+void demoCommunications(Database &db);
 } // namespace seed
 
 } // namespace kavelo::server

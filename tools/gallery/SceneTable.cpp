@@ -14,6 +14,7 @@ QList<Scene> allScenes()
     scenes += peopleScenes();
     scenes += propertyScenes();
     scenes += homeScenes();
+    scenes += communicationsScenes();
     return scenes;
 }
 

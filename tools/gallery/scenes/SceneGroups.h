@@ -11,5 +11,6 @@ QList<Scene> shellScenes();
 QList<Scene> peopleScenes();
 QList<Scene> propertyScenes();
 QList<Scene> homeScenes();
+QList<Scene> communicationsScenes();
 
 } // namespace kavelo::gallery

@@ -1,0 +1,7 @@
+#pragma once
+#include <QDateTime>
+#include <QJsonObject>
+
+// The "createdAt" of a post, alert or notification: the current date-time
+// when it is absent, not a string, or not an ISO-8601 date-time.
+QDateTime createdAtOrNow(const QJsonObject &o);

@@ -1,0 +1,121 @@
+#include "screens/communications/AdminNoticiasScreen.h"
+
+#include "AppContext.h"
+#include "core/ErrorText.h"
+#include "core/Json.h"
+#include "screens/Navigator.h"
+#include "session/ApiClient.h"
+
+#include <QDebug>
+#include <QUrlQuery>
+
+AdminNoticiasScreen::AdminNoticiasScreen(QObject *parent)
+    : ScreenBase(parent)
+{
+}
+
+QVariantList AdminNoticiasScreen::postsVariant() const
+{
+    QVariantList out;
+    out.reserve(m_posts.size());
+    for (const Post &p : m_posts)
+        out.append(QVariant::fromValue(p));
+    return out;
+}
+
+QString AdminNoticiasScreen::deletePrompt() const
+{
+    for (const Post &p : m_posts) {
+        if (p.id == m_pendingDeleteId)
+            return QStringLiteral("¿Eliminar «%1»? Esta acción no se puede deshacer.").arg(p.title);
+    }
+    return {};
+}
+
+QString AdminNoticiasScreen::postsPath() const
+{
+    return QStringLiteral("/buildings/%1/posts").arg(m_buildingId);
+}
+
+void AdminNoticiasScreen::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> AdminNoticiasScreen::loadTask()
+{
+    const int serial = ++m_loadSerial;
+    auto alive = beginLoad();
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("all"), QStringLiteral("true"));
+    try {
+        const QJsonValue json = co_await api().get(postsPath(), query, this);
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        m_posts = json::decodeList<Post>(json);
+        Q_EMIT postsChanged();
+    } catch (const std::exception &e) {
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        qDebug().noquote() << QStringLiteral("AdminNoticiasScreen.load failed: ") + errorText(e);
+        setError(LoadError);
+    }
+    endLoad();
+}
+
+void AdminNoticiasScreen::create()
+{
+    SheetRequest *sheet = context().navigator().openSheet(Navigator::viewUrl(QStringLiteral("CreatePostSheetView")),
+                                                          {{QStringLiteral("buildingId"), m_buildingId}});
+    connect(sheet, &SheetRequest::finished, this, [this](bool success) {
+        if (success)
+            load();
+    });
+}
+
+void AdminNoticiasScreen::togglePublish(const QString &postId)
+{
+    changeTask("PATCH", postsPath() + QStringLiteral("/%1/publish").arg(postId), PublishError);
+}
+
+void AdminNoticiasScreen::askDelete(const QString &postId)
+{
+    if (postId == m_pendingDeleteId)
+        return;
+    m_pendingDeleteId = postId;
+    Q_EMIT pendingDeleteChanged();
+}
+
+void AdminNoticiasScreen::cancelDelete()
+{
+    askDelete(QString());
+}
+
+void AdminNoticiasScreen::confirmDelete()
+{
+    const QString postId = m_pendingDeleteId;
+    if (postId.isEmpty())
+        return;
+    cancelDelete();
+    changeTask("DELETE", postsPath() + QStringLiteral("/%1").arg(postId), DeleteError);
+}
+
+QCoro::Task<> AdminNoticiasScreen::changeTask(QByteArray method, QString path, QString failure)
+{
+    auto alive = guard();
+    try {
+        if (method == "DELETE")
+            co_await api().del(path, this);
+        else
+            co_await api().patch(path, {}, this);
+        if (!alive)
+            co_return;
+    } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
+        qDebug().noquote() << QStringLiteral("AdminNoticiasScreen: ") + QString::fromLatin1(method) + QLatin1Char(' ')
+                                  + path + QStringLiteral(" failed: ") + errorText(e);
+        Q_EMIT message(failure);
+    }
+    load();
+}

@@ -1,0 +1,183 @@
+// The news, alert and notification views load offscreen for their role, in
+// light and dark, without a QML warning; taps and swipes reach the class.
+// KAVELO_RENDER_DIR=<folder> also writes each view as PNGs.
+#include "KaveloServerProcess.h"
+#include "UiHarness.h"
+#include "testmain.h"
+
+#include "KavTheme.h"
+#include "screens/Navigator.h"
+#include "screens/communications/AdminAlertasScreen.h"
+#include "screens/communications/AdminNoticiasScreen.h"
+#include "screens/communications/CreatePostSheet.h"
+#include "screens/communications/ResidentNoticiasScreen.h"
+#include "screens/communications/ResidentNotificacionesScreen.h"
+#include "screens/communications/SendAlertSheet.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+using namespace kavelo::test;
+
+class TestCommunicationsViews : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KaveloServerProcess> m_server;
+
+    std::unique_ptr<UiHarness> admin()
+    {
+        return signedInHarness(m_server->baseUrl(), QStringLiteral("empresa@torres-del-sol.pe"));
+    }
+    std::unique_ptr<UiHarness> resident(const QString &email = QStringLiteral("residente@torres-del-sol.pe"))
+    {
+        return signedInHarness(m_server->baseUrl(), email);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<KaveloServerProcess>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        KavTheme::instance()->setDark(false);
+    }
+
+    void cleanupTestCase() { m_server.reset(); }
+
+    void adminNews()
+    {
+        auto ui = admin();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("AdminNoticiasScreenView"), {{"buildingId", "bld-tds-1"}}));
+        auto *screen = logicOf<AdminNoticiasScreen>(*ui);
+        QVERIFY(screen);
+        QVERIFY(ui->waitForName(QStringLiteral("Pintado de fachada")));
+        QVERIFY(ui->findByName(QStringLiteral("Asamblea ordinaria (borrador)")));
+        showBothThemes(*ui, QStringLiteral("AdminNoticiasScreen"));
+
+        // "Eliminar" asks first; cancelling keeps the post.
+        QVERIFY(ui->tapName(QStringLiteral("Eliminar")));
+        QTRY_VERIFY(screen->confirmingDelete());
+        QVERIFY(ui->waitForName(QStringLiteral("Eliminar noticia")));
+        QVERIFY(ui->tapName(QStringLiteral("Cancelar")));
+        QTRY_VERIFY(!screen->confirmingDelete());
+
+        QSignalSpy sheets(&ui->app().context->navigator(), &Navigator::sheetRequested);
+        QVERIFY(ui->tapName(QStringLiteral("Nueva noticia")));
+        QCOMPARE(sheets.count(), 1);
+    }
+
+    void adminNewsEmpty()
+    {
+        auto ui = admin();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("AdminNoticiasScreenView"), {{"buildingId", "bld-tds-3"}}));
+        QVERIFY(ui->waitForName(QStringLiteral("Sin noticias. Todavía no hay publicaciones.")));
+        showBothThemes(*ui, QStringLiteral("AdminNoticiasScreen-empty"));
+    }
+
+    void createPost()
+    {
+        auto ui = admin();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("CreatePostSheetView"), {{"buildingId", "bld-tds-1"}}));
+        auto *sheet = logicOf<CreatePostSheet>(*ui);
+        QVERIFY(sheet);
+        QVERIFY(ui->typeIntoName(QStringLiteral("Título"), QStringLiteral("Hola")));
+        QCOMPARE(sheet->property("title").toString(), QStringLiteral("Hola"));
+        QVERIFY(ui->tapName(QStringLiteral("Publicar noticia")));
+        QVERIFY(ui->waitForName(CreatePostSheet::MissingFieldsError));
+        showBothThemes(*ui, QStringLiteral("CreatePostSheet-invalid"));
+    }
+
+    void residentNews()
+    {
+        auto ui = resident();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("ResidentNoticiasScreenView")));
+        QVERIFY(ui->waitForName(QStringLiteral("Pintado de fachada")));
+        QVERIFY(!ui->findByName(QStringLiteral("Asamblea ordinaria (borrador)")));
+        showBothThemes(*ui, QStringLiteral("ResidentNoticiasScreen"));
+    }
+
+    void alerts()
+    {
+        auto ui = admin();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("AdminAlertasScreenView"), {{"buildingId", "bld-tds-1"}}));
+        auto *screen = logicOf<AdminAlertasScreen>(*ui);
+        QVERIFY(screen);
+        QVERIFY(ui->waitForName(QStringLiteral("Corte de agua programado")));
+        QVERIFY(ui->findByName(QStringLiteral("Agua: 1")));
+        QVERIFY(ui->findByName(QStringLiteral("Emergencia: 0")));
+        showBothThemes(*ui, QStringLiteral("AdminAlertasScreen"));
+
+        QSignalSpy sheets(&ui->app().context->navigator(), &Navigator::sheetRequested);
+        QVERIFY(ui->tapName(QStringLiteral("Nueva alerta")));
+        QCOMPARE(sheets.count(), 1);
+    }
+
+    void sendAlert()
+    {
+        auto ui = admin();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("SendAlertSheetView"), {{"buildingId", "bld-tds-3"}}));
+        auto *sheet = logicOf<SendAlertSheet>(*ui);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->type(), QStringLiteral("EMERGENCY"));
+        QVERIFY(ui->tapName(QStringLiteral("Luz")));
+        QCOMPARE(sheet->type(), QStringLiteral("ELECTRICITY"));
+        QVERIFY(ui->typeIntoName(QStringLiteral("Título"), QStringLiteral("Corte")));
+        QVERIFY(ui->tapName(QStringLiteral("Enviar alerta")));
+        QVERIFY(ui->waitForName(SendAlertSheet::MissingFieldsError));
+        showBothThemes(*ui, QStringLiteral("SendAlertSheet-invalid"));
+    }
+
+    void notifications()
+    {
+        auto ui = resident(QStringLiteral("carlos.ramirez@correo.pe"));
+        QVERIFY(ui);
+        // Carlos starts with an empty inbox.
+        QVERIFY(ui->loadView(QStringLiteral("ResidentNotificacionesScreenView")));
+        QVERIFY(ui->waitForName(QStringLiteral("Sin notificaciones. Aquí aparecerán los avisos del edificio.")));
+        QVERIFY(!ui->findByName(QStringLiteral("Marcar todo leído")));
+    }
+
+    void notificationsSwipeAndReadAll()
+    {
+        auto ui = resident();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("ResidentNotificacionesScreenView")));
+        auto *screen = logicOf<ResidentNotificacionesScreen>(*ui);
+        QVERIFY(screen);
+        QVERIFY(ui->waitForName(QStringLiteral("Mantenimiento de ascensores")));
+        QVERIFY(ui->findByName(QStringLiteral("Marcar todo leído")));
+        showBothThemes(*ui, QStringLiteral("ResidentNotificacionesScreen"));
+
+        // A swipe from right to left deletes that card.
+        QQuickItem *card = ui->findByName(QStringLiteral("Corte de agua programado"));
+        QVERIFY(card);
+        const int before = screen->notifications().size();
+        const QPointF start = card->mapToScene(QPointF(card->width() - 20, card->height() / 2));
+        QQuickWindow *w = ui->window();
+        QTest::mousePress(w, Qt::LeftButton, {}, start.toPoint());
+        for (int dx = 10; dx <= int(card->width()); dx += 10)
+            QTest::mouseMove(w, (start - QPointF(dx, 0)).toPoint(), 5);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, (start - QPointF(card->width(), 0)).toPoint());
+        QTRY_COMPARE(screen->notifications().size(), before - 1);
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("Corte de agua programado")));
+
+        QVERIFY(ui->tapName(QStringLiteral("Marcar todo leído")));
+        QTRY_VERIFY(!screen->hasUnread() && !screen->loading());
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("Marcar todo leído")));
+    }
+};
+
+KAVELO_TEST_MAIN(TestCommunicationsViews)
+#include "tst_communications_views.moc"

@@ -1,0 +1,235 @@
+// News posts, alerts and notifications: the administrator's news and alert
+// lists (with data, empty, failed, asking before a delete), their sheets
+// (filled in and refused), and the resident's news and inbox (with data,
+// empty, failed). One post of "Torres del Sol - San Isidro" carries a cover
+// image uploaded to the gallery's server, so the cards show one.
+#include "KaveloServerProcess.h"
+#include "SceneSteps.h"
+#include "AppContext.h"
+#include "platform/MemoryImagePicker.h"
+#include "services/ImageUpload.h"
+#include "session/ApiClient.h"
+#include "session/SessionController.h"
+#include "scenes/SceneGroups.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPainter>
+#include <QUrlQuery>
+#include <stdexcept>
+
+namespace kavelo::gallery {
+
+namespace {
+
+const QString CoverTitle = QStringLiteral("Nueva terraza en la azotea");
+
+Scene scene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
+            SceneStep drive = nullptr)
+{
+    Scene s;
+    s.name = QLatin1String(name);
+    s.state = QLatin1String(state);
+    s.folder = QLatin1String(folder);
+    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
+    s.properties = std::move(properties);
+    s.prepare = prepare;
+    s.drive = drive;
+    return s;
+}
+
+QVariantMap building(const char *id)
+{
+    return {{QStringLiteral("buildingId"), QLatin1String(id)}};
+}
+
+// A small cover picture: sky, a terrace rail and two plant pots.
+QByteArray coverPng()
+{
+    QImage image(640, 280, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(image.rect(), QColor(0x8e, 0xc5, 0xe8));
+    p.fillRect(QRect(0, 190, 640, 90), QColor(0xd9, 0xc2, 0x9c));
+    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 6));
+    p.drawLine(0, 150, 640, 150);
+    for (int x = 20; x < 640; x += 60)
+        p.drawLine(x, 150, x, 190);
+    p.setBrush(QColor(0x3f, 0x8f, 0x4f));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(140, 170), 45, 45);
+    p.drawEllipse(QPoint(500, 170), 45, 45);
+    p.setBrush(QColor(0xb5, 0x5a, 0x30));
+    p.drawRect(110, 190, 60, 50);
+    p.drawRect(470, 190, 60, 50);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+MemoryImagePicker &imagePicker(SceneEnv *env)
+{
+    auto *picker = dynamic_cast<MemoryImagePicker *>(env->context->platform().imagePicker.get());
+    if (!picker)
+        throw std::runtime_error("the platform's image picker is not the in-memory one");
+    return *picker;
+}
+
+// Signs in as the company administrator and makes sure the post with a
+// cover image exists (once per gallery server).
+QCoro::Task<> signInAdminWithCover(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("empresa@torres-del-sol.pe"));
+    ApiClient &api = env->context->session().apiClient();
+    const QString posts = QStringLiteral("/buildings/bld-tds-1/posts");
+    QUrlQuery all;
+    all.addQueryItem(QStringLiteral("all"), QStringLiteral("true"));
+    const QJsonValue held = co_await api.get(posts, all);
+    for (const QJsonValue &post : held.toArray()) {
+        if (post.toObject().value(QStringLiteral("title")).toString() == CoverTitle)
+            co_return;
+    }
+    imagePicker(env).next = PickedImage{coverPng(), QStringLiteral("terraza.png"), QStringLiteral("image/png")};
+    const std::optional<QString> url = co_await pickAndUploadImage(api, imagePicker(env), uploadfolders::posts);
+    if (!url)
+        throw std::runtime_error("the cover upload was cancelled");
+    QJsonObject body{{QStringLiteral("title"), CoverTitle},
+                     {QStringLiteral("content"),
+                      QStringLiteral("Desde el lunes la terraza de la azotea está abierta de 8:00 a 22:00. "
+                                     "Reserva la zona de parrillas desde la app.")},
+                     {QStringLiteral("imageUrl"), *url}};
+    co_await api.post(posts, body);
+}
+
+QCoro::Task<> signInAdmin(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("empresa@torres-del-sol.pe"));
+}
+
+QCoro::Task<> signInResidentWithCover(SceneEnv *env)
+{
+    co_await signInAdminWithCover(env);
+    co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
+}
+
+// Lives in "Torres del Sol - Miraflores", which has no news.
+QCoro::Task<> signInSofia(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("sofia.torres@correo.pe"));
+}
+
+// Nothing in his inbox.
+QCoro::Task<> signInCarlos(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("carlos.ramirez@correo.pe"));
+}
+
+QCoro::Task<> signInResident(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
+}
+
+QCoro::Task<> adminFailing(SceneEnv *env, const char *pattern)
+{
+    co_await signIn(env, QStringLiteral("empresa@torres-del-sol.pe"));
+    env->server->queueFault(QStringLiteral("GET"), QLatin1String(pattern), 500);
+}
+
+QCoro::Task<> postsFail(SceneEnv *env)
+{
+    co_await adminFailing(env, "/buildings/*/posts");
+}
+
+QCoro::Task<> alertsFail(SceneEnv *env)
+{
+    co_await adminFailing(env, "/buildings/*/alerts");
+}
+
+QCoro::Task<> newsFail(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/me/news"), 500);
+}
+
+QCoro::Task<> notificationsFail(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/notifications"), 500);
+}
+
+// Lets the cover image arrive before the picture is taken.
+QCoro::Task<> coverLoaded(SceneEnv *)
+{
+    pause(800);
+    co_return;
+}
+
+QCoro::Task<> askDelete(SceneEnv *env)
+{
+    callScreen(env, "askDelete", QStringLiteral("pst-tds-2"));
+    pause(300);
+    co_return;
+}
+
+QCoro::Task<> postFilled(SceneEnv *env)
+{
+    setScreenProperty(env, "title", QStringLiteral("Corte de gas programado"));
+    setScreenProperty(env, "content",
+                      QStringLiteral("El miércoles de 10:00 a 12:00 se cortará el gas por mantenimiento de la red."));
+    setScreenProperty(env, "imageUrl", QStringLiteral("https://fotos.torres-del-sol.pe/gas.jpg"));
+    co_return;
+}
+
+QCoro::Task<> postRefused(SceneEnv *env)
+{
+    setScreenProperty(env, "title", QStringLiteral("Corte de gas programado"));
+    callScreen(env, "submit");
+    co_return;
+}
+
+QCoro::Task<> alertFilled(SceneEnv *env)
+{
+    setScreenProperty(env, "type", QStringLiteral("ELECTRICITY"));
+    setScreenProperty(env, "title", QStringLiteral("Corte de luz"));
+    setScreenProperty(env, "alertMessage", QStringLiteral("Hoy de 14:00 a 16:00 no habrá luz en áreas comunes."));
+    co_return;
+}
+
+QCoro::Task<> alertRefused(SceneEnv *env)
+{
+    setScreenProperty(env, "title", QStringLiteral("Corte de luz"));
+    callScreen(env, "submit");
+    co_return;
+}
+
+} // namespace
+
+QList<Scene> communicationsScenes()
+{
+    QList<Scene> scenes;
+    scenes << scene("admin", "AdminNoticiasScreen", "", building("bld-tds-1"), signInAdminWithCover, coverLoaded)
+           << scene("admin", "AdminNoticiasScreen", "empty", building("bld-tds-3"), signInAdmin)
+           << scene("admin", "AdminNoticiasScreen", "error", building("bld-tds-1"), postsFail)
+           << scene("admin", "AdminNoticiasScreen", "confirm-delete", building("bld-tds-1"), signInAdminWithCover,
+                    askDelete)
+           << scene("admin", "CreatePostSheet", "", building("bld-tds-1"), signInAdmin, postFilled)
+           << scene("admin", "CreatePostSheet", "invalid", building("bld-tds-1"), signInAdmin, postRefused)
+           << scene("admin", "AdminAlertasScreen", "", building("bld-tds-1"), signInAdmin)
+           << scene("admin", "AdminAlertasScreen", "empty", building("bld-tds-3"), signInAdmin)
+           << scene("admin", "AdminAlertasScreen", "error", building("bld-tds-1"), alertsFail)
+           << scene("admin", "SendAlertSheet", "", building("bld-tds-3"), signInAdmin, alertFilled)
+           << scene("admin", "SendAlertSheet", "invalid", building("bld-tds-3"), signInAdmin, alertRefused)
+           << scene("resident", "ResidentNoticiasScreen", "", {}, signInResidentWithCover, coverLoaded)
+           << scene("resident", "ResidentNoticiasScreen", "empty", {}, signInSofia)
+           << scene("resident", "ResidentNoticiasScreen", "error", {}, newsFail)
+           << scene("resident", "ResidentNotificacionesScreen", "", {}, signInResident)
+           << scene("resident", "ResidentNotificacionesScreen", "empty", {}, signInCarlos)
+           << scene("resident", "ResidentNotificacionesScreen", "error", {}, notificationsFail);
+    return scenes;
+}
+
+} // namespace kavelo::gallery
