@@ -21,13 +21,16 @@ class SessionController;
 //
 // Requests pass `this` as their context, so they are aborted when the
 // screen is destroyed.
+//
+// Properties are FINAL: qmlcachegen compiles a view's bindings to C++ only
+// when no QML subclass can shadow what they read.
 class ScreenBase : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged FINAL)
 
 public:
     explicit ScreenBase(QObject *parent = nullptr);

@@ -29,16 +29,8 @@ FocusScope {
     readonly property bool multiLine: lines > 1 && !hidden
     // The active editor: a TextField, or a TextArea for several lines.
     readonly property Item editor: multiLine ? multiLineEditor : singleLineEditor
-    readonly property int effectiveInputMethodHints: {
-        let hints = inputMethodHints
-        if (hidden)
-            hints |= Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-        if (!autocorrect)
-            hints |= Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-        if (multiLine && inputMethodHints === Qt.ImhNone)
-            hints |= Qt.ImhMultiLine
-        return hints
-    }
+    readonly property int effectiveInputMethodHints: KavInputHints.effective(inputMethodHints, hidden, autocorrect,
+                                                                             multiLine)
     readonly property color inkColor: KavTheme.palette.ink
     readonly property color hintColor: Qt.rgba(inkColor.r, inkColor.g, inkColor.b, 0.3)
     readonly property font textFont: KavText.body(14, Font.DemiBold)

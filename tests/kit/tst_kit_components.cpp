@@ -281,7 +281,8 @@ private slots:
         }
     }
 
-    // Hidden text forces one line even when more are asked for.
+    // Hidden text forces one line even when more are asked for, and tells the
+    // keyboard to hide it.
     void hiddenTextFieldIsOneLine()
     {
         QQuickItem *field = load(R"(KavTextField { width: 300; hidden: true; lines: 3; text: "secreto" })");
@@ -290,6 +291,7 @@ private slots:
         QVERIFY(editor);
         QVERIFY(editor->inherits("QQuickTextInput"));
         QCOMPARE(editor->property("displayText").toString(), QString(7, QChar(0x2022)));
+        QVERIFY(editor->property("inputMethodHints").toInt() & Qt::ImhHiddenText);
         const qreal oneLine = field->height();
         QQuickItem *multi = load(R"(KavTextField { width: 300; lines: 3 })");
         QVERIFY(multi);

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "KavInputHints.h"
 #include "KavText.h"
 #include "KavTheme.h"
 #include "fonts.h"
@@ -241,6 +242,39 @@ private slots:
         QCOMPARE(f.pixelSize(), 11);
         QCOMPARE(f.letterSpacingType(), QFont::AbsoluteSpacing);
         QVERIFY(qAbs(f.letterSpacing() - 1.2) < 0.02); // stored in 1/64 px
+    }
+
+    // What a text input asks of the keyboard: the caller's hints plus those
+    // hidden text, no autocorrection and several lines imply.
+    void inputHints_data()
+    {
+        using H = Qt::InputMethodHints;
+        const H secret = Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+        const H literal = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+        QTest::addColumn<H>("hints");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("autocorrect");
+        QTest::addColumn<bool>("multiLine");
+        QTest::addColumn<H>("expected");
+        QTest::newRow("plain") << H(Qt::ImhNone) << false << true << false << H(Qt::ImhNone);
+        QTest::newRow("kept") << H(Qt::ImhEmailCharactersOnly) << false << true << false << H(Qt::ImhEmailCharactersOnly);
+        QTest::newRow("hidden") << H(Qt::ImhNone) << true << true << false << secret;
+        QTest::newRow("no autocorrect")
+            << H(Qt::ImhEmailCharactersOnly) << false << false << false << (Qt::ImhEmailCharactersOnly | literal);
+        QTest::newRow("several lines") << H(Qt::ImhNone) << false << true << true << H(Qt::ImhMultiLine);
+        // Several lines add ImhMultiLine only when the caller asked for nothing.
+        QTest::newRow("several lines, own hints") << H(Qt::ImhDigitsOnly) << false << true << true << H(Qt::ImhDigitsOnly);
+        QTest::newRow("several lines, no autocorrect") << H(Qt::ImhNone) << false << false << true << (literal | Qt::ImhMultiLine);
+    }
+    void inputHints()
+    {
+        using H = Qt::InputMethodHints;
+        QFETCH(H, hints);
+        QFETCH(bool, hidden);
+        QFETCH(bool, autocorrect);
+        QFETCH(bool, multiLine);
+        QFETCH(H, expected);
+        QCOMPARE(KavInputHints::effectiveHints(hints, hidden, autocorrect, multiLine), expected);
     }
 };
 

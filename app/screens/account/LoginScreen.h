@@ -11,29 +11,29 @@ class LoginScreen : public ScreenBase
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
-    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
-    Q_PROPERTY(bool passwordHidden READ passwordHidden WRITE setPasswordHidden NOTIFY passwordHiddenChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged FINAL)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged FINAL)
+    Q_PROPERTY(bool passwordHidden READ passwordHidden WRITE setPasswordHidden NOTIFY passwordHiddenChanged FINAL)
     // The company's block code after a refused sign-in; empty shows the form.
     // The eye icon at the end of the password field and what it does.
-    Q_PROPERTY(QString passwordToggleIcon READ passwordToggleIcon NOTIFY passwordHiddenChanged)
-    Q_PROPERTY(QString passwordToggleName READ passwordToggleName NOTIFY passwordHiddenChanged)
-    Q_PROPERTY(QString blockCode READ blockCode WRITE setBlockCode NOTIFY blockCodeChanged)
+    Q_PROPERTY(QString passwordToggleIcon READ passwordToggleIcon NOTIFY passwordHiddenChanged FINAL)
+    Q_PROPERTY(QString passwordToggleName READ passwordToggleName NOTIFY passwordHiddenChanged FINAL)
+    Q_PROPERTY(QString blockCode READ blockCode WRITE setBlockCode NOTIFY blockCodeChanged FINAL)
 
-    Q_PROPERTY(bool hasTenant READ hasTenant NOTIFY headerChanged)
-    Q_PROPERTY(bool hasLogo READ hasLogo NOTIFY headerChanged)
-    Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY headerChanged)
-    Q_PROPERTY(QString title READ title NOTIFY headerChanged)
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY headerChanged)
-    Q_PROPERTY(QString footerText READ footerText NOTIFY headerChanged)
-    Q_PROPERTY(QString buttonText READ buttonText NOTIFY buttonTextChanged)
+    Q_PROPERTY(bool hasTenant READ hasTenant NOTIFY headerChanged FINAL)
+    Q_PROPERTY(bool hasLogo READ hasLogo NOTIFY headerChanged FINAL)
+    Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY headerChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY headerChanged FINAL)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY headerChanged FINAL)
+    Q_PROPERTY(QString footerText READ footerText NOTIFY headerChanged FINAL)
+    Q_PROPERTY(QString buttonText READ buttonText NOTIFY buttonTextChanged FINAL)
 
-    Q_PROPERTY(bool blocked READ blocked NOTIFY blockCodeChanged)
-    Q_PROPERTY(QString blockIcon READ blockIcon NOTIFY blockCodeChanged)
-    Q_PROPERTY(QColor blockColor READ blockColor NOTIFY blockCodeChanged)
-    Q_PROPERTY(QString blockTitle READ blockTitle NOTIFY blockPanelChanged)
-    Q_PROPERTY(QString blockText READ blockText NOTIFY blockPanelChanged)
-    Q_PROPERTY(QString supportEmail READ supportEmail CONSTANT)
+    Q_PROPERTY(bool blocked READ blocked NOTIFY blockCodeChanged FINAL)
+    Q_PROPERTY(QString blockIcon READ blockIcon NOTIFY blockCodeChanged FINAL)
+    Q_PROPERTY(QColor blockColor READ blockColor NOTIFY blockCodeChanged FINAL)
+    Q_PROPERTY(QString blockTitle READ blockTitle NOTIFY blockPanelChanged FINAL)
+    Q_PROPERTY(QString blockText READ blockText NOTIFY blockPanelChanged FINAL)
+    Q_PROPERTY(QString supportEmail READ supportEmail CONSTANT FINAL)
 
 public:
     static inline const QString ConnectionError = QStringLiteral("No se pudo conectar al servidor.");

@@ -12,8 +12,8 @@ class SessionGate : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString pageName READ pageName NOTIFY pageChanged)
-    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY pageChanged)
+    Q_PROPERTY(QString pageName READ pageName NOTIFY pageChanged FINAL)
+    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY pageChanged FINAL)
 
 public:
     explicit SessionGate(QObject *parent = nullptr);
