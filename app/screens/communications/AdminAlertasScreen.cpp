@@ -1,5 +1,6 @@
 #include "screens/communications/AdminAlertasScreen.h"
 
+#include "core/VariantList.h"
 #include "AppContext.h"
 #include "core/ErrorText.h"
 #include "core/Json.h"
@@ -15,11 +16,7 @@ AdminAlertasScreen::AdminAlertasScreen(QObject *parent)
 
 QVariantList AdminAlertasScreen::alertsVariant() const
 {
-    QVariantList out;
-    out.reserve(m_alerts.size());
-    for (const Alert &a : m_alerts)
-        out.append(QVariant::fromValue(a));
-    return out;
+    return toVariantList(m_alerts);
 }
 
 int AdminAlertasScreen::countOf(const QString &type) const

@@ -1,5 +1,6 @@
 #include "screens/communications/AdminNoticiasScreen.h"
 
+#include "core/VariantList.h"
 #include "AppContext.h"
 #include "core/ErrorText.h"
 #include "core/Json.h"
@@ -16,11 +17,7 @@ AdminNoticiasScreen::AdminNoticiasScreen(QObject *parent)
 
 QVariantList AdminNoticiasScreen::postsVariant() const
 {
-    QVariantList out;
-    out.reserve(m_posts.size());
-    for (const Post &p : m_posts)
-        out.append(QVariant::fromValue(p));
-    return out;
+    return toVariantList(m_posts);
 }
 
 QString AdminNoticiasScreen::deletePrompt() const

@@ -1,5 +1,6 @@
 #include "screens/communications/ResidentNoticiasScreen.h"
 
+#include "core/VariantList.h"
 #include "core/ErrorText.h"
 #include "core/Json.h"
 #include "session/ApiClient.h"
@@ -13,11 +14,7 @@ ResidentNoticiasScreen::ResidentNoticiasScreen(QObject *parent)
 
 QVariantList ResidentNoticiasScreen::postsVariant() const
 {
-    QVariantList out;
-    out.reserve(m_posts.size());
-    for (const ResidentPost &p : m_posts)
-        out.append(QVariant::fromValue(p));
-    return out;
+    return toVariantList(m_posts);
 }
 
 void ResidentNoticiasScreen::load()

@@ -1,5 +1,6 @@
 #include "screens/communications/ResidentNotificacionesScreen.h"
 
+#include "core/VariantList.h"
 #include "core/ErrorText.h"
 #include "core/Json.h"
 #include "session/ApiClient.h"
@@ -13,11 +14,7 @@ ResidentNotificacionesScreen::ResidentNotificacionesScreen(QObject *parent)
 
 QVariantList ResidentNotificacionesScreen::notificationsVariant() const
 {
-    QVariantList out;
-    out.reserve(m_items.size());
-    for (const Notification &n : m_items)
-        out.append(QVariant::fromValue(n));
-    return out;
+    return toVariantList(m_items);
 }
 
 bool ResidentNotificacionesScreen::hasUnread() const

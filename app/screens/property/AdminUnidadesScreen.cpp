@@ -1,5 +1,6 @@
 #include "screens/property/AdminUnidadesScreen.h"
 
+#include "core/VariantList.h"
 #include "AppContext.h"
 #include "core/Json.h"
 #include "models/ChipOption.h"
@@ -10,20 +11,6 @@
 
 #include <QDebug>
 #include <QUrlQuery>
-
-namespace {
-
-template<typename T>
-QVariantList toVariantList(const QList<T> &items)
-{
-    QVariantList out;
-    out.reserve(items.size());
-    for (const T &item : items)
-        out.append(QVariant::fromValue(item));
-    return out;
-}
-
-} // namespace
 
 AdminUnidadesScreen::AdminUnidadesScreen(QObject *parent)
     : ScreenBase(parent)
