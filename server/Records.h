@@ -14,6 +14,7 @@ inline constexpr const char *kFees = "fees";
 inline constexpr const char *kVisits = "visits";
 inline constexpr const char *kPosts = "posts";
 inline constexpr const char *kNotifications = "notifications";
+inline constexpr const char *kDocuments = "documents";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

@@ -18,6 +18,7 @@ void demoBuildings(Database &db);
 void demoActivity(Database &db);
 // News posts and notification inboxes (document records).
 void demoCommunications(Database &db);
+void demoDocuments(Database &db);
 } // namespace seed
 
 } // namespace kavelo::server
