@@ -46,9 +46,8 @@ QString FaqScreen::itemKey(const QString &categoryTitle, const QString &question
     return categoryTitle + QStringLiteral("::") + question;
 }
 
-void FaqScreen::toggle(const QString &categoryTitle, const QString &question)
+void FaqScreen::toggle(const QString &key)
 {
-    const QString key = itemKey(categoryTitle, question);
     m_openItem = m_openItem == key ? QString() : key;
     Q_EMIT openItemChanged();
 }

@@ -30,9 +30,11 @@ public:
 
     // Applies the field's text, trimmed and lower-cased; empty shows all.
     Q_INVOKABLE void search();
-    // Opens this item's answer (closing any other) or closes it when open.
-    Q_INVOKABLE void toggle(const QString &categoryTitle, const QString &question);
-    static QString itemKey(const QString &categoryTitle, const QString &question);
+    // Opens the answer of the item with this key (closing any other), or
+    // closes it when it is the open one.
+    Q_INVOKABLE void toggle(const QString &key);
+    // An item's key: "<category title>::<question>".
+    Q_INVOKABLE static QString itemKey(const QString &categoryTitle, const QString &question);
 
 Q_SIGNALS:
     void shownChanged();

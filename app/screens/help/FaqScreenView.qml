@@ -84,8 +84,10 @@ Rectangle {
                                     width: parent.width
                                     entry: modelData
                                     divided: index > 0
-                                    open: page.logic.openItem === category.modelData.title + "::" + modelData.question
-                                    onToggled: page.logic.toggle(category.modelData.title, modelData.question)
+                                    readonly property string key: page.logic.itemKey(category.modelData.title,
+                                                                                      modelData.question)
+                                    open: page.logic.openItem === key
+                                    onToggled: page.logic.toggle(key)
                                 }
                             }
                         }

@@ -13,15 +13,15 @@ KavSheetFrame {
     }
 
     function slideTo(index) {
-        slide.to = pager.originX + index * pager.width
-        slide.restart()
+        view.slide.to = pager.originX + index * pager.width
+        view.slide.restart()
     }
 
     closable: false
     implicitWidth: 390
 
-    NumberAnimation {
-        id: slide
+    // "Siguiente →" and "Atrás" move the pager with an ease-out slide.
+    readonly property NumberAnimation slide: NumberAnimation {
         target: pager
         property: "contentX"
         duration: 280
