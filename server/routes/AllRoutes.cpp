@@ -16,6 +16,7 @@ void registerAllRoutes(Router &router, bool testControls)
     registerBulkImportRoutes(router);
     registerResidentHomeRoutes(router);
     registerCommunicationRoutes(router);
+    registerAccessRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }
