@@ -165,7 +165,9 @@ Home residentHome(Call &call, const RequestContext &ctx)
 }
 
 // {"number", "residents": [{"user": {"name", "lastName"}}]} of a unit: its
-// active residents, oldest first; null when the unit is gone.
+// active residents, owners first, then tenants and family, oldest first
+// within each (the first is shown as the vehicle's owner); null when the
+// unit is gone.
 json unitJson(Database &db, const std::string &unitId)
 {
     const auto unit = db.queryOne("SELECT number FROM units WHERE id = ?", {unitId});
@@ -173,7 +175,9 @@ json unitJson(Database &db, const std::string &unitId)
         return nullptr;
     json residents = json::array();
     for (const auto &r : db.query("SELECT p.name, p.last_name FROM residencies r JOIN users p ON p.id = r.user_id"
-                                  " WHERE r.unit_id = ? AND r.is_active = 1 ORDER BY r.created_at, r.id",
+                                  " WHERE r.unit_id = ? AND r.is_active = 1"
+                                  " ORDER BY CASE r.type WHEN 'OWNER' THEN 0 WHEN 'TENANT' THEN 1 ELSE 2 END,"
+                                  " r.created_at, r.id",
                                   {unitId}))
         residents.push_back({{"user", {{"name", r.text("name")}, {"lastName", r.text("last_name")}}}});
     return {{"number", unit->text("number")}, {"residents", std::move(residents)}};

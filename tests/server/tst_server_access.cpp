@@ -368,6 +368,10 @@ private slots:
             QVERIFY2(field(all, "id").contains(id), id);
         QVERIFY(!field(all, "id").contains("veh-tds-5")); // Miraflores
         QVERIFY(byId(all, "veh-tds-1").value("isInside").toBool());
+        // A-301 has Luis (owner) and Lucía (family): the owner comes first.
+        const QJsonArray residents = byId(all, "veh-tds-1").value("unit").toObject().value("residents").toArray();
+        QCOMPARE(residents.size(), 2);
+        QCOMPARE(residents.first().toObject().value("user").toObject().value("name").toString(), QStringLiteral("Luis"));
         QCOMPARE(field(array(http().get(QStringLiteral("/me/vehicles"), as(kResident))), "id"),
                  (QStringList{"veh-tds-2", "veh-tds-1"}));
     }
