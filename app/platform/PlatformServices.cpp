@@ -1,5 +1,6 @@
 #include "platform/PlatformServices.h"
 
+#include "platform/DesktopBarcodeScanner.h"
 #include "platform/DesktopConnectivity.h"
 #include "platform/DesktopFilePicker.h"
 #include "platform/DesktopImagePicker.h"
@@ -9,6 +10,7 @@
 #include "platform/DesktopShareSheet.h"
 #include "platform/DesktopWidgetBridge.h"
 #include "platform/KeychainSecureStore.h"
+#include "platform/MemoryBarcodeScanner.h"
 #include "platform/MemoryConnectivity.h"
 #include "platform/MemoryFilePicker.h"
 #include "platform/MemoryImagePicker.h"
@@ -34,6 +36,7 @@ PlatformServices PlatformServices::desktop()
     p.filePicker = std::make_unique<DesktopFilePicker>();
     p.shareSheet = std::make_unique<DesktopShareSheet>();
     p.printer = std::make_unique<DesktopPrinter>();
+    p.barcodeScanner = std::make_unique<DesktopBarcodeScanner>();
     return p;
 }
 
@@ -50,5 +53,6 @@ PlatformServices PlatformServices::inMemory()
     p.filePicker = std::make_unique<MemoryFilePicker>();
     p.shareSheet = std::make_unique<MemoryShareSheet>();
     p.printer = std::make_unique<MemoryPrinter>();
+    p.barcodeScanner = std::make_unique<MemoryBarcodeScanner>();
     return p;
 }
