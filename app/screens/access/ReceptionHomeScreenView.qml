@@ -189,6 +189,7 @@ Rectangle {
                             Accessible.name: text
                         }
                         KavTextField {
+                            id: codeField
                             Layout.fillWidth: true
                             placeholderText: "Pega o escribe el código"
                             text: page.logic.code
@@ -197,6 +198,16 @@ Rectangle {
                             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                             enterKeyType: Qt.EnterKeyDone
                             onSubmitted: page.logic.validateTyped()
+
+                            // Typing replaces the field's binding, so the
+                            // class's changes (emptied after a registration
+                            // or a mode switch) are copied in.
+                            Connections {
+                                target: page.logic
+                                function onCodeChanged() {
+                                    codeField.text = page.logic.code
+                                }
+                            }
                         }
                         BrutalButton {
                             expand: true
