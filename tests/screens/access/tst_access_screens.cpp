@@ -4,6 +4,7 @@
 // functions does not matter.
 #include "AppFixture.h"
 #include "KaveloServerProcess.h"
+#include "NavigatorSpies.h"
 #include "QrCodes.h"
 #include "testmain.h"
 
@@ -39,23 +40,6 @@ const QString Desk = QStringLiteral("recepcion@torres-del-sol.pe");     // assig
 const QString SanIsidro = QStringLiteral("bld-tds-1");
 const QString Surco = QStringLiteral("bld-tds-3"); // no records
 
-// The page requests the Navigator received, newest last.
-struct PageSpy
-{
-    QList<SheetRequest *> requests;
-    explicit PageSpy(Navigator &navigator)
-    {
-        QObject::connect(&navigator, &Navigator::pageRequested, &navigator,
-                         [this](SheetRequest *r) { requests.append(r); });
-    }
-};
-
-// A stand-in for a loaded view: what SheetRequest::attach reads.
-struct ViewStandIn : QObject
-{
-    explicit ViewStandIn(ScreenBase *logic) { setProperty("logic", QVariant::fromValue<QObject *>(logic)); }
-};
-
 bool loaded(const ScreenBase &screen)
 {
     return QTest::qWaitFor([&] { return !screen.loading(); }, 10000);
@@ -76,17 +60,6 @@ const Visit *visitNamed(const AdminVisitasScreen &screen, const QString &name)
             return &v;
     return nullptr;
 }
-
-// The sheet requests the Navigator received, newest last.
-struct SheetSpy
-{
-    QList<SheetRequest *> requests;
-    explicit SheetSpy(Navigator &navigator)
-    {
-        QObject::connect(&navigator, &Navigator::sheetRequested, &navigator,
-                         [this](SheetRequest *r) { requests.append(r); });
-    }
-};
 
 QStringList plates(const QList<Vehicle> &vehicles)
 {
@@ -212,7 +185,7 @@ private slots:
         QCOMPARE(pages.requests.size(), 1);
         QCOMPARE(pages.requests.first()->url(), Navigator::viewUrl(QStringLiteral("CreateVisitScreenView")));
         CreateVisitScreen form;
-        ViewStandIn view(&form);
+        SheetView view(&form);
         pages.requests.first()->attachPage(&view);
         QSignalSpy ended(pages.requests.first(), &SheetRequest::finished);
 
@@ -266,7 +239,7 @@ private slots:
         QSignalSpy ended(pages.requests.first(), &SheetRequest::finished);
         {
             CreateVisitScreen form;
-            auto *view = new ViewStandIn(&form);
+            auto *view = new SheetView(&form);
             pages.requests.first()->attachPage(view);
             delete view; // the page is popped with the back arrow
         }
@@ -457,7 +430,7 @@ private slots:
         list.openCreate();
         QCOMPARE(sheets.requests.size(), 1);
         CreateVehicleSheet sheet;
-        ViewStandIn view(&sheet);
+        SheetView view(&sheet);
         sheets.requests.first()->attach(&view);
 
         sheet.submit();
@@ -656,6 +629,31 @@ private slots:
         QCOMPARE(widget().store().value("kavelo_name"), QStringLiteral("Rosa"));
         QCOMPARE(widget().store().value("kavelo_visits"), QString::number(desk->visitsToday()));
         QCOMPARE(widget().store().value("kavelo_claims"), QString::number(desk->openClaims()));
+    }
+
+    void desk_severalBuildingsOfferTheDropDown()
+    {
+        // The company administrator may use the desk too: every building.
+        ReceptionHomeScreen desk;
+        desk.load();
+        QTRY_VERIFY(!desk.loadingBuildings());
+        QCOMPARE(desk.buildings().size(), 3);
+        QVERIFY(desk.showBuildingPicker());
+        QCOMPARE(desk.buildingNames().size(), 3);
+        QCOMPARE(desk.selectedIndex(), 0);
+        QTRY_VERIFY(desk.hasStats());
+        desk.validateScanned(QStringLiteral("desconocido"));
+        QVERIFY(idle(desk));
+        QCOMPARE(desk.error(), ReceptionHomeScreen::ValidateError);
+
+        const BuildingOption other = desk.buildings().at(2);
+        desk.selectBuilding(2);
+        QCOMPARE(desk.selectedBuildingId(), std::optional<QString>(other.id));
+        QCOMPARE(desk.selectedIndex(), 2);
+        QTRY_COMPARE(widget().store().value("kavelo_building"), other.name);
+        const QJsonObject figures = get(QStringLiteral("/buildings/%1/dashboard").arg(other.id)).toObject();
+        QCOMPARE(desk.visitsToday(), figures.value("visitsToday").toInt());
+        QCOMPARE(desk.error(), ReceptionHomeScreen::ValidateError); // the messages stay
     }
 
     void desk_visitQrFromTheAppValidatesAndChecksIn()
@@ -969,7 +967,7 @@ private slots:
         QCOMPARE(pages.requests.first()->properties().value("title").toString(),
                  QStringLiteral("Escanear QR de vehículo"));
         QrScannerScreen scanner;
-        ViewStandIn view(&scanner);
+        SheetView view(&scanner);
         pages.requests.first()->attachPage(&view);
         scanner.start(nullptr);
         camera().detect({QStringLiteral(R"({"token":"%1"})").arg(token)});
@@ -982,7 +980,7 @@ private slots:
         QCOMPARE(pages.requests.size(), 2);
         {
             QrScannerScreen left;
-            auto *page = new ViewStandIn(&left);
+            auto *page = new SheetView(&left);
             pages.requests.last()->attachPage(page);
             delete page;
         }

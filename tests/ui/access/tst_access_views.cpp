@@ -79,6 +79,27 @@ private slots:
         QCOMPARE(pages.count(), 1);
     }
 
+    // The resident's tab opens the form as a page of the App's stack; "Listo"
+    // closes it and the list shows the new visit.
+    void visitFormIsAPageWithAResult()
+    {
+        auto ui = resident();
+        QVERIFY(ui);
+        QVERIFY(ui->loadApp());
+        QVERIFY(ui->waitForName(QStringLiteral("Visitas"), 10000));
+        QVERIFY(ui->tapName(QStringLiteral("Visitas")));
+        QVERIFY(ui->waitForName(QStringLiteral("Andrea Paredes"), 10000));
+        QVERIFY(ui->tapName(QStringLiteral("Nueva visita")));
+        QVERIFY(ui->waitForName(QStringLiteral("Nombre del visitante")));
+        QVERIFY(ui->typeIntoName(QStringLiteral("Nombre del visitante"), QStringLiteral("Pablo Neyra")));
+        QVERIFY(ui->tapName(QStringLiteral("Generar QR")));
+        QVERIFY(ui->waitForName(QStringLiteral("QR generado"), 10000));
+        QVERIFY(ui->tapName(QStringLiteral("Listo")));
+        QVERIFY(ui->waitForName(QStringLiteral("Pablo Neyra"), 10000));
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("QR generado")));
+        QVERIFY(ui->findByName(QStringLiteral("Andrea Paredes")));
+    }
+
     void adminVisits()
     {
         auto ui = admin();
