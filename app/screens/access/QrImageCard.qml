@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import MobileUi
 
 // A QR image on white inside a bordered square, so that it scans in the

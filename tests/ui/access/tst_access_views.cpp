@@ -256,6 +256,18 @@ private slots:
         QCOMPARE(pages.count(), 1);
     }
 
+    // The reception account's home is the desk; its sign-out acts at once.
+    void receptionHomeIsTheDesk()
+    {
+        auto ui = signedInHarness(m_server->baseUrl(), QStringLiteral("recepcion@torres-del-sol.pe"));
+        QVERIFY(ui);
+        QVERIFY(ui->loadApp());
+        QVERIFY(ui->waitForName(QStringLiteral("Hola, Rosa"), 10000));
+        QVERIFY(ui->findByName(QStringLiteral("Validar QR de visitante")));
+        QVERIFY(ui->tapName(QStringLiteral("Cerrar sesión")));
+        QVERIFY(ui->waitForName(QStringLiteral("Ingresar"), 10000));
+    }
+
     void scannerWithoutCamera()
     {
         auto ui = signedInHarness(m_server->baseUrl(), QStringLiteral("recepcion@torres-del-sol.pe"));
