@@ -25,6 +25,7 @@
 #include "screens/access/ResidentVisitasScreen.h"
 #include "screens/access/VehicleQrActions.h"
 #include "screens/access/VehicleQrSheet.h"
+#include "screens/shell/ShellNavigation.h"
 #include "session/ApiClient.h"
 
 #include <QSignalSpy>
@@ -166,6 +167,24 @@ private slots:
     }
 
     void cleanupTestCase() { m_server.reset(); }
+
+    // The shells' entries open these screens, not the placeholder.
+    void shellsOpenTheAccessScreens()
+    {
+        const auto adminPage = [](const QString &key) {
+            for (const NavEntry &e : adminNavItems())
+                if (e.key == key)
+                    return pageFor(e, key).properties.value(QStringLiteral("pageUrl")).toUrl();
+            return QUrl();
+        };
+        QCOMPARE(adminPage(QStringLiteral("visits")), Navigator::viewUrl(QStringLiteral("AdminVisitasScreenView")));
+        QCOMPARE(adminPage(QStringLiteral("vehicles")), Navigator::viewUrl(QStringLiteral("AdminVehiculosScreenView")));
+        QStringList residentViews;
+        for (const NavEntry &e : residentMainTabs() + residentMoreItems())
+            residentViews << pageFor(e, e.label).url.toString();
+        QVERIFY(residentViews.contains(Navigator::viewUrl(QStringLiteral("ResidentVisitasScreenView")).toString()));
+        QVERIFY(residentViews.contains(Navigator::viewUrl(QStringLiteral("ResidentVehiculosScreenView")).toString()));
+    }
 
     // ---- visits ----
 
