@@ -1,6 +1,6 @@
 #pragma once
 // The document collections that several endpoint groups read (claims,
-// bookings, alerts, fees, visits) and the rules every reader shares.
+// bookings, alerts, fees, visits, vehicles) and the rules every reader shares.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -20,6 +20,7 @@ inline constexpr const char *kReleases = "releases";
 inline constexpr const char *kAppSettings = "app_settings";
 inline constexpr const char *kAppVersionId = "app-version";
 inline constexpr const char *kDocuments = "documents";
+inline constexpr const char *kVehicles = "vehicles";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

@@ -15,3 +15,8 @@ QByteArray decodeQrDataUrl(const QString &dataUrl)
         throw QrDataError("QR data URL does not hold an image");
     return decoded.decoded;
 }
+
+QString qrImageSource(const QString &dataUrl)
+{
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(decodeQrDataUrl(dataUrl).toBase64());
+}

@@ -14,3 +14,8 @@ public:
 // text after the last comma is used, decoded as Base64. Throws QrDataError
 // when that text is empty or not valid Base64, or the bytes are not an image.
 QByteArray decodeQrDataUrl(const QString &dataUrl);
+
+// The image of a QR data URL as a view shows it: "data:image/png;base64,"
+// and the decoded bytes encoded again, so only the part after the last comma
+// counts. Throws as decodeQrDataUrl.
+QString qrImageSource(const QString &dataUrl);

@@ -1,5 +1,6 @@
 #include "platform/PlatformServices.h"
 
+#include "platform/DesktopBarcodeScanner.h"
 #include "platform/DesktopConnectivity.h"
 #include "platform/DesktopFilePicker.h"
 #include "platform/DesktopImagePicker.h"
@@ -10,6 +11,7 @@
 #include "platform/DesktopUrlOpener.h"
 #include "platform/DesktopWidgetBridge.h"
 #include "platform/KeychainSecureStore.h"
+#include "platform/MemoryBarcodeScanner.h"
 #include "platform/MemoryConnectivity.h"
 #include "platform/MemoryFilePicker.h"
 #include "platform/MemoryImagePicker.h"
@@ -37,6 +39,7 @@ PlatformServices PlatformServices::desktop()
     p.shareSheet = std::make_unique<DesktopShareSheet>();
     p.printer = std::make_unique<DesktopPrinter>();
     p.urlOpener = std::make_unique<DesktopUrlOpener>();
+    p.barcodeScanner = std::make_unique<DesktopBarcodeScanner>();
     return p;
 }
 
@@ -54,5 +57,6 @@ PlatformServices PlatformServices::inMemory()
     p.shareSheet = std::make_unique<MemoryShareSheet>();
     p.printer = std::make_unique<MemoryPrinter>();
     p.urlOpener = std::make_unique<MemoryUrlOpener>();
+    p.barcodeScanner = std::make_unique<MemoryBarcodeScanner>();
     return p;
 }

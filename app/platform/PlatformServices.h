@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/BarcodeScanner.h"
 #include "platform/Connectivity.h"
 #include "platform/FilePicker.h"
 #include "platform/ImagePicker.h"
@@ -28,6 +29,7 @@ struct PlatformServices
     std::unique_ptr<ShareSheet> shareSheet;
     std::unique_ptr<Printer> printer;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<BarcodeScanner> barcodeScanner;
 
     static PlatformServices desktop();
     static PlatformServices inMemory();

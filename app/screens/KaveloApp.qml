@@ -64,6 +64,14 @@ ApplicationWindow {
         function onPopRequested() {
             stack.pop()
         }
+        function onPageRequested(request) {
+            const page = stack.push(request.url, request.properties)
+            request.attachPage(page)
+            request.finished.connect(function() {
+                if (stack.currentItem === page)
+                    stack.pop()
+            })
+        }
         function onSheetRequested(request) {
             sheetHost.createObject(window, { request: request, dismissible: request.dismissible })
         }

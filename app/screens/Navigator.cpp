@@ -40,6 +40,14 @@ SheetRequest *Navigator::openSheet(const QUrl &url, const QVariantMap &propertie
     return request;
 }
 
+SheetRequest *Navigator::pushForResult(const QUrl &url, const QVariantMap &properties)
+{
+    auto *request = new SheetRequest(url, properties, true, this);
+    QJSEngine::setObjectOwnership(request, QJSEngine::CppOwnership);
+    Q_EMIT pageRequested(request);
+    return request;
+}
+
 void Navigator::closeSheet(bool success)
 {
     if (!m_sheets.isEmpty() && m_sheets.constLast())

@@ -17,6 +17,7 @@
 //   Navigator.pop()                                                 // back
 //   const sheet = Navigator.openSheet("qrc:/Kavelo/CreateFeeSheetView.qml", {buildingId: id})
 //   sheet.finished.connect(ok => { if (ok) page.logic.load() })     // the sheet's result
+//   const page = Navigator.pushForResult(url, {})                    // a page that ends with a result
 //   Navigator.showMessage("Cuota creada")                            // the 4-second message bar
 //
 // KaveloApp carries the requests out: one StackView, one sheet host (a
@@ -43,6 +44,11 @@ public:
     // when it closes. A sheet that is not dismissible closes only through
     // its own actions.
     Q_INVOKABLE SheetRequest *openSheet(const QUrl &url, const QVariantMap &properties = {}, bool dismissible = true);
+    // Pushes a page that ends with a result (a form closed with "Listo", a
+    // scanner that read a code): the request finishes with the page's
+    // finished(success) and its `result`, and the page is popped; leaving the
+    // page any other way finishes it with false.
+    Q_INVOKABLE SheetRequest *pushForResult(const QUrl &url, const QVariantMap &properties = {});
     // Closes the top sheet with a result.
     Q_INVOKABLE void closeSheet(bool success);
     Q_INVOKABLE void showMessage(const QString &text);
@@ -56,6 +62,7 @@ Q_SIGNALS:
     void pushRequested(const QUrl &url, const QVariantMap &properties);
     void popRequested();
     void sheetRequested(SheetRequest *request);
+    void pageRequested(SheetRequest *request);
     void messageRequested(const QString &text);
     void openSheetsChanged();
 

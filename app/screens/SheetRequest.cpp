@@ -29,6 +29,20 @@ void SheetRequest::attach(QObject *view)
         connect(view, meta->method(index), this, metaObject()->method(metaObject()->indexOfMethod("cancel()")));
 }
 
+void SheetRequest::attachPage(QObject *page)
+{
+    attach(page);
+    if (!page) {
+        cancel();
+        release();
+        return;
+    }
+    connect(page, &QObject::destroyed, this, [this] {
+        cancel();
+        release();
+    });
+}
+
 void SheetRequest::finish(bool success)
 {
     if (m_done)

@@ -6,8 +6,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// One sheet opened through Navigator::openSheet: what to show and, once it
-// has closed, its result. The opener connects to finished(success), which
+// One sheet opened through Navigator::openSheet, or one page pushed through
+// Navigator::pushForResult: what to show and, once it has closed, its result. The opener connects to finished(success), which
 // comes once. The sheet host releases the object after the sheet has gone.
 //
 // The sheet host attaches the loaded view: the view's `logic` (a screen
@@ -41,6 +41,9 @@ public:
 
     // Connects the loaded view's end signals to finish().
     Q_INVOKABLE void attach(QObject *view);
+    // attach() for a pushed page: the page going away (popped, or dropped
+    // with the stack) ends the request without a result and frees it.
+    Q_INVOKABLE void attachPage(QObject *page);
     // Ends the sheet once; later calls are ignored.
     Q_INVOKABLE void finish(bool success);
     // finish(false): closed without a result.

@@ -18,6 +18,7 @@ void registerAllRoutes(Router &router, bool testControls)
     registerCommunicationRoutes(router);
     registerAppInfoRoutes(router);
     registerDocumentRoutes(router);
+    registerAccessRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

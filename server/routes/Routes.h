@@ -18,6 +18,7 @@ void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
 void registerAppInfoRoutes(Router &router);
 void registerDocumentRoutes(Router &router);
+void registerAccessRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

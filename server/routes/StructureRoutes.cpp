@@ -14,6 +14,7 @@
 #include "HttpError.h"
 #include "JsonIo.h"
 #include "Paging.h"
+#include "Records.h"
 #include "RequestContext.h"
 #include "Router.h"
 #include "Services.h"
@@ -29,7 +30,6 @@ constexpr std::size_t kMaxTowerName = 60;
 constexpr std::size_t kMaxUnitNumber = 20;
 constexpr std::int64_t kMinFloor = -10;
 constexpr std::int64_t kMaxFloor = 200;
-constexpr const char *kVehicles = "vehicles";
 
 const char *const kUnitStatuses[] = {"AVAILABLE", "OCCUPIED", "FOR_SALE", "FOR_RENT"};
 const char *const kUnitTypes[] = {"APARTMENT", "OFFICE", "COMMERCIAL", "PARKING"};
@@ -180,7 +180,7 @@ void listUnits(Call &call)
     std::map<std::string, std::int64_t> vehicles;
     DocumentScope scope;
     scope.buildingId = building.id;
-    for (const Document &d : call.services.documents.list(kVehicles, scope)) {
+    for (const Document &d : call.services.documents.list(records::kVehicles, scope)) {
         if (d.data.contains("unitId") && d.data["unitId"].is_string())
             ++vehicles[d.data["unitId"].get<std::string>()];
     }

@@ -1,10 +1,11 @@
 // Demo records of daily life in "Torres del Sol", as documents: claims,
-// bookings, alerts, fees and today's visits. Dates are relative to the day
+// bookings, alerts, fees, today's visits and the residents' vehicles. Dates are relative to the day
 // the database is created, so the demo resident always has a debt, open
 // claims and a next booking, and the dashboards show visits of today.
 #include "Seed.h"
 
 #include "Clock.h"
+#include "Crypto.h"
 #include "DocumentStore.h"
 #include "Records.h"
 
@@ -86,11 +87,23 @@ void fee(DocumentStore &docs, const std::string &id, const Person &p, const std:
 void visit(DocumentStore &docs, const std::string &id, const std::string &buildingId, const Person &p,
            const std::string &visitor, const std::string &dni, const std::string &purpose, const std::string &status)
 {
+    constexpr int kHoursValid = 4;
     docs.create(records::kVisits, scope(buildingId, p.userId),
                 {{"visitorName", visitor}, {"visitorDni", dni}, {"purpose", purpose}, {"status", status},
-                 {"hoursValid", 4}, {"unitId", p.unitId}, {"destinationUnit", p.unitNumber}, {"userId", p.userId},
-                 {"createdBy", {{"name", p.name}, {"lastName", p.lastName}}}},
+                 {"hoursValid", kHoursValid}, {"expiresAt", clock::isoUtc(clock::nowEpoch() + kHoursValid * 3600)},
+                 {"qrToken", crypto::newToken()}, {"unitId", p.unitId}, {"destinationUnit", p.unitNumber},
+                 {"userId", p.userId}, {"createdBy", {{"name", p.name}, {"lastName", p.lastName}}}},
                 "vis", id);
+}
+
+void vehicle(DocumentStore &docs, const std::string &id, const std::string &buildingId, const Person &p,
+             const std::string &plate, const std::string &type, const json &brand, const json &model,
+             const json &color, bool inside)
+{
+    docs.create(records::kVehicles, scope(buildingId, p.userId),
+                {{"plate", plate}, {"type", type}, {"brand", brand}, {"vehicleModel", model}, {"color", color},
+                 {"unitId", p.unitId}, {"isInside", inside}, {"qrToken", crypto::newToken()}},
+                "veh", id);
 }
 
 } // namespace
@@ -139,6 +152,14 @@ void demoActivity(Database &db)
     visit(docs, "vis-tds-3", kBuilding, kCarlos, "Jorge Salinas", "47891234", "Reunión", "COMPLETED");
     visit(docs, "vis-tds-4", "bld-tds-2", Person{"usr-tds-sofia", "Sofía", "Torres Paz", "unt-tds-2-301", "301"},
           "Mario Vela", "42345678", "Entrega", "PENDING");
+
+    // Oldest first: the newest vehicle is listed first.
+    vehicle(docs, "veh-tds-1", kBuilding, kLuis, "ABC-123", "CAR", "Toyota", "Corolla", "Gris", true);
+    vehicle(docs, "veh-tds-2", kBuilding, kLuis, "M1-234", "MOTORCYCLE", "Honda", "CB190R", "Rojo", false);
+    vehicle(docs, "veh-tds-3", kBuilding, kMaria, "BCD-456", "CAR", "Kia", "Picanto", nullptr, false);
+    vehicle(docs, "veh-tds-4", kBuilding, kCarlos, "CDE-789", "TRUCK", "Hyundai", "H-100", "Blanco", false);
+    vehicle(docs, "veh-tds-5", "bld-tds-2", Person{"usr-tds-sofia", "Sofía", "Torres Paz", "unt-tds-2-301", "301"},
+            "DEF-321", "CAR", "Nissan", "Versa", "Azul", false);
 }
 
 } // namespace kavelo::server::seed

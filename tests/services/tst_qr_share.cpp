@@ -1,6 +1,7 @@
 // The QR helpers: data URL decoding, the share texts, and the printed page,
 // rendered with pdftoppm and read back with ZXing.
 #include "CoroTest.h"
+#include "QrCodes.h"
 #include "core/QrDataUrl.h"
 #include "services/QrPdf.h"
 #include "services/QrShare.h"
@@ -17,9 +18,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
-#include <ZXing/ReadBarcode.h>
 
 using namespace kavelo::test;
 
@@ -28,42 +26,6 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 namespace {
 
 const QString payload = QStringLiteral(R"({"token":"vst-7f3a9c2e","type":"VISIT"})");
-
-// A QR code as PNG bytes, `scale` pixels per module, no quiet zone, so the
-// image's edges are the code's.
-QByteArray qrPng(const QString &text, int scale = 10)
-{
-    ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
-    writer.setMargin(0);
-    const ZXing::BitMatrix matrix = writer.encode(text.toStdString(), 1, 1);
-    QImage image(matrix.width() * scale, matrix.height() * scale, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, matrix.get(x / scale, y / scale) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QString dataUrl(const QByteArray &png)
-{
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
-std::optional<QString> decodeQr(const QImage &image)
-{
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
-        return std::nullopt;
-    return QString::fromStdString(result.text());
-}
 
 // Runs a poppler tool; its standard output, or nullopt when it failed.
 std::optional<QString> run(const QString &program, const QStringList &arguments)
@@ -166,7 +128,7 @@ class TestQrShare : public QObject
     QString printToFile(const QString &name, const QString &title, const std::optional<QString> &subtitle)
     {
         MemoryPrinter printer;
-        const auto outcome = await(printQrDataUrl(printer, dataUrl(qrPng(payload)), subtitle, title));
+        const auto outcome = await(printQrDataUrl(printer, pngDataUrl(qrPng(payload)), subtitle, title));
         if (!outcome.ok() || printer.jobs.size() != 1)
             return {};
         if (printer.jobs.constFirst().name != title)
@@ -189,7 +151,7 @@ private slots:
     void decodesTheLastPart()
     {
         const QByteArray png = qrPng(payload);
-        QCOMPARE(decodeQrDataUrl(dataUrl(png)), png);
+        QCOMPARE(decodeQrDataUrl(pngDataUrl(png)), png);
         // Only the text after the last comma counts.
         QCOMPARE(decodeQrDataUrl(QStringLiteral("data:image/png;name=a,b;base64,") + QString::fromLatin1(png.toBase64())),
                  png);
@@ -245,8 +207,8 @@ private slots:
         QFETCH(QString, subject);
         const QByteArray png = qrPng(payload);
         MemoryShareSheet sheet;
-        const auto outcome = vehicle ? await(shareVehicleQrDataUrl(sheet, dataUrl(png), name))
-                                     : await(shareQrDataUrl(sheet, dataUrl(png), name));
+        const auto outcome = vehicle ? await(shareVehicleQrDataUrl(sheet, pngDataUrl(png), name))
+                                     : await(shareQrDataUrl(sheet, pngDataUrl(png), name));
         QVERIFY2(outcome.ok(), qPrintable(outcome.errorText));
         QCOMPARE(sheet.shares.size(), 1);
         const MemoryShareSheet::Share &share = sheet.shares.constFirst();

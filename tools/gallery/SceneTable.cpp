@@ -16,6 +16,7 @@ QList<Scene> allScenes()
     scenes += homeScenes();
     scenes += communicationsScenes();
     scenes += helpScenes();
+    scenes += accessScenes();
     return scenes;
 }
 

@@ -45,7 +45,7 @@ Item {
                 Repeater {
                     model: page.logic.typeCounts
 
-                    delegate: AlertTypeTile {
+                    delegate: KavCountTile {
                         required property var modelData
                         width: tiles.tileWidth
                         height: tiles.tileWidth / 1.5

@@ -4,6 +4,7 @@
 // the order of the functions does not matter.
 #include "AppFixture.h"
 #include "KaveloServerProcess.h"
+#include "NavigatorSpies.h"
 #include "testmain.h"
 
 #include "core/Json.h"
@@ -35,23 +36,6 @@ const QString Resident = QStringLiteral("residente@torres-del-sol.pe"); // lives
 const QString Maria = QStringLiteral("maria.quispe@correo.pe");         // lives in bld-tds-1
 const QString SanIsidro = QStringLiteral("bld-tds-1");
 const QString Surco = QStringLiteral("bld-tds-3"); // no residents, no records
-
-// The sheet requests the Navigator received, newest last.
-struct SheetSpy
-{
-    QList<SheetRequest *> requests;
-    explicit SheetSpy(Navigator &navigator)
-    {
-        QObject::connect(&navigator, &Navigator::sheetRequested, &navigator,
-                         [this](SheetRequest *r) { requests.append(r); });
-    }
-};
-
-// A stand-in for a loaded sheet view: what SheetRequest::attach reads.
-struct SheetView : QObject
-{
-    explicit SheetView(ScreenBase *logic) { setProperty("logic", QVariant::fromValue<QObject *>(logic)); }
-};
 
 bool loaded(const ScreenBase &screen)
 {

@@ -2,6 +2,7 @@
 // classes against kavelo-server with the demo data.
 #include "AppFixture.h"
 #include "KaveloServerProcess.h"
+#include "NavigatorSpies.h"
 #include "SheetFiles.h"
 #include "testmain.h"
 
@@ -36,17 +37,6 @@ sheets::Row unitRow(const QString &floor, const QString &unit, const QString &em
     return {QString(), floor, unit, QString(), QString(), QStringLiteral("Ana"), QStringLiteral("Prueba"), email,
             QStringLiteral("987654321"), type};
 }
-
-// The sheet requests the Navigator received, newest last.
-struct SheetSpy
-{
-    QList<SheetRequest *> requests;
-    explicit SheetSpy(Navigator &navigator)
-    {
-        QObject::connect(&navigator, &Navigator::sheetRequested, &navigator,
-                         [this](SheetRequest *r) { requests.append(r); });
-    }
-};
 
 QStringList titles(const AdminResidentesScreen &screen)
 {

@@ -294,11 +294,11 @@ private slots:
         QCOMPARE(screen.allUnits().size(), 18);
         QVERIFY(screen.allTowers());
         QCOMPARE(screen.visibleUnits().size(), 18);
-        // A-301 has two residents in Torre A.
+        // A-301 has two residents in Torre A, and Luis's two vehicles.
         const auto it = std::find_if(screen.allUnits().cbegin(), screen.allUnits().cend(),
                                      [](const Unit &u) { return u.number == QStringLiteral("A-301"); });
         QVERIFY(it != screen.allUnits().cend());
-        QCOMPARE(it->subtitle(), QStringLiteral("Torre A · Piso 3 · 2 residente(s) · 0 vehículo(s)"));
+        QCOMPARE(it->subtitle(), QStringLiteral("Torre A · Piso 3 · 2 residente(s) · 2 vehículo(s)"));
         QCOMPARE(it->statusLabel(), QStringLiteral("Ocupada"));
     }
 

@@ -13,5 +13,6 @@ QList<Scene> propertyScenes();
 QList<Scene> homeScenes();
 QList<Scene> communicationsScenes();
 QList<Scene> helpScenes();
+QList<Scene> accessScenes();
 
 } // namespace kavelo::gallery

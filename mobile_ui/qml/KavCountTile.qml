@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 
-// One tile of the alert counts: the type's icon, the count in large bold
-// figures and the type's label.
+// A small count card: an icon, the count in large bold figures and a
+// label (the alert types, the vehicle types). Read as "label: count".
 BrutalCard {
     id: tile
 

@@ -1,0 +1,335 @@
+import QtQuick
+import QtQuick.Layouts
+import MobileUi
+import Kavelo
+
+// The front desk: the bar with the theme switch and sign-out, the greeting,
+// the building drop-down (more than one building), today's figures, the
+// mode tabs, the validation card, the messages and the scanned visit or
+// vehicle with its registration button.
+Rectangle {
+    id: page
+
+    readonly property ReceptionHomeScreen logic: ReceptionHomeScreen {
+        Component.onCompleted: load()
+    }
+
+    color: KavTheme.palette.background
+
+    Rectangle {
+        id: bar
+        width: parent.width
+        implicitHeight: 56
+        color: KavTheme.theme.appBarBackground
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: KavMetrics.pagePadding
+            anchors.rightMargin: KavMetrics.spaceXs
+            spacing: KavMetrics.spaceXs
+
+            KavDisplayText {
+                Layout.fillWidth: true
+                text: "Recepción"
+                size: 18
+                weight: Font.ExtraBold
+                color: KavTheme.theme.appBarForeground
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            KavIconButton {
+                icon: page.logic.themeIcon
+                name: "Cambiar tema"
+                color: KavTheme.theme.appBarForeground
+                onClicked: page.logic.toggleTheme()
+            }
+            KavIconButton {
+                icon: "logout"
+                name: "Cerrar sesión"
+                color: KavTheme.theme.appBarForeground
+                onClicked: page.logic.signOut()
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: KavMetrics.borderWidth
+            color: KavTheme.palette.border
+        }
+    }
+
+    KavLoadingState {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: page.logic.loadingBuildings
+        message: "Cargando..."
+    }
+
+    KavSheetScroll {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !page.logic.loadingBuildings
+
+        form: ColumnLayout {
+            spacing: KavMetrics.spaceL
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.margins: KavMetrics.pagePadding
+                spacing: KavMetrics.spaceL
+
+                KavPageHeader {
+                    Layout.fillWidth: true
+                    title: page.logic.greeting
+                    subtitle: "Control de acceso"
+                }
+                KavFormField {
+                    Layout.fillWidth: true
+                    visible: page.logic.showBuildingPicker
+                    label: "Edificio"
+
+                    KavDropdown {
+                        model: page.logic.buildingNames
+                        currentIndex: page.logic.selectedIndex
+                        onActivated: index => page.logic.selectBuilding(index)
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: page.logic.hasStats
+                    spacing: KavMetrics.spaceM
+
+                    DeskFigure {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        icon: "qr_code"
+                        caption: "Visitas hoy"
+                        value: page.logic.visitsToday
+                    }
+                    DeskFigure {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        icon: "report_problem"
+                        caption: "Reclamos abiertos"
+                        value: page.logic.openClaims
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: KavMetrics.spaceM
+
+                    DeskModeTab {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        icon: "person"
+                        text: "Visitas"
+                        active: page.logic.mode === ReceptionHomeScreen.Visits
+                        onClicked: page.logic.setMode(ReceptionHomeScreen.Visits)
+                    }
+                    DeskModeTab {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        icon: "directions_car"
+                        text: "Vehículos"
+                        active: page.logic.mode === ReceptionHomeScreen.Vehicles
+                        onClicked: page.logic.setMode(ReceptionHomeScreen.Vehicles)
+                    }
+                }
+                BrutalCard {
+                    Layout.fillWidth: true
+
+                    ColumnLayout {
+                        spacing: KavMetrics.spaceM
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: KavMetrics.spaceM
+
+                            Rectangle {
+                                implicitWidth: 40
+                                implicitHeight: 40
+                                color: KavColors.accent
+                                border.width: KavMetrics.borderWidth
+                                border.color: KavColors.ink
+
+                                KavIcon {
+                                    anchors.centerIn: parent
+                                    name: "qr_code_2"
+                                    size: 22
+                                    color: KavColors.ink
+                                }
+                            }
+                            KavDisplayText {
+                                Layout.fillWidth: true
+                                text: page.logic.cardTitle
+                                size: 16
+                                weight: Font.Bold
+                                wrapMode: Text.Wrap
+                                Accessible.role: Accessible.Heading
+                                Accessible.name: text
+                            }
+                        }
+                        BrutalButton {
+                            expand: true
+                            text: "Escanear con la cámara"
+                            icon: "qr_code_scanner"
+                            enabled: !page.logic.busy
+                            onClicked: page.logic.scan()
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: "o ingresa el código manualmente"
+                            size: 12
+                            opacity: 0.6
+                            horizontalAlignment: Text.AlignHCenter
+                            Accessible.name: text
+                        }
+                        KavTextField {
+                            id: codeField
+                            Layout.fillWidth: true
+                            placeholderText: "Pega o escribe el código"
+                            text: page.logic.code
+                            onTextChanged: page.logic.code = text
+                            autocorrect: false
+                            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                            enterKeyType: Qt.EnterKeyDone
+                            onSubmitted: page.logic.validateTyped()
+
+                            // Typing replaces the field's binding, so the
+                            // class's changes (emptied after a registration
+                            // or a mode switch) are copied in.
+                            Connections {
+                                target: page.logic
+                                function onCodeChanged() {
+                                    codeField.text = page.logic.code
+                                }
+                            }
+                        }
+                        BrutalButton {
+                            expand: true
+                            text: "Validar"
+                            variant: BrutalButtonVariant.Secondary
+                            loading: page.logic.busy
+                            enabled: !page.logic.busy
+                            onClicked: page.logic.validateTyped()
+                        }
+                    }
+                }
+                KavErrorAlert {
+                    Layout.fillWidth: true
+                    visible: page.logic.hasError
+                    message: page.logic.error
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    visible: page.logic.hasSuccess
+                    implicitHeight: successText.implicitHeight + 2 * KavMetrics.spaceM
+                    color: "#DCFCE7"
+                    border.width: KavMetrics.borderWidth
+                    border.color: "#15803D"
+
+                    KavBodyText {
+                        id: successText
+                        anchors.fill: parent
+                        anchors.margins: KavMetrics.spaceM
+                        text: page.logic.success
+                        size: 14
+                        weight: Font.Bold
+                        color: "#15803D"
+                        wrapMode: Text.Wrap
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.name: text
+                    }
+                }
+                BrutalCard {
+                    Layout.fillWidth: true
+                    visible: page.logic.hasScannedVisit
+
+                    ColumnLayout {
+                        spacing: KavMetrics.spaceS
+
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: page.logic.scannedVisit.visitorLine
+                            size: 15
+                            weight: Font.Bold
+                            wrapMode: Text.Wrap
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            text: page.logic.scannedVisit.unitLine
+                            wrapMode: Text.Wrap
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: page.logic.scannedVisit.statusLine
+                            Accessible.name: text
+                        }
+                        BrutalButton {
+                            expand: true
+                            text: "Registrar ingreso"
+                            icon: "login"
+                            enabled: !page.logic.busy
+                            onClicked: page.logic.registerVisit()
+                        }
+                    }
+                }
+                BrutalCard {
+                    Layout.fillWidth: true
+                    visible: page.logic.hasScannedVehicle
+
+                    ColumnLayout {
+                        spacing: KavMetrics.spaceS
+
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: page.logic.scannedVehicle.plateLine
+                            size: 15
+                            weight: Font.Bold
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            visible: page.logic.scannedVehicle.showModelLine
+                            text: page.logic.scannedVehicle.modelLine
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            text: page.logic.scannedVehicle.unitLine
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            text: page.logic.scannedVehicle.ownerLine
+                            wrapMode: Text.Wrap
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: page.logic.scannedVehicle.statusLine
+                            weight: Font.Bold
+                            Accessible.name: text
+                        }
+                        BrutalButton {
+                            expand: true
+                            text: page.logic.scannedVehicle.actionLabel
+                            icon: page.logic.scannedVehicle.inside ? "logout" : "login"
+                            enabled: !page.logic.busy
+                            onClicked: page.logic.registerVehicle()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
