@@ -242,6 +242,23 @@ private slots:
         QTRY_VERIFY(context.session().state().status != SessionStatus::Loading);
     }
 
+    // The App starts push messaging after its first page; the session
+    // restore comes before, and a repeated start initialises once.
+    void pushWaitsForTheFirstPage()
+    {
+        PlatformServices platform = PlatformServices::inMemory();
+        auto *messaging = static_cast<MemoryPushMessaging *>(platform.pushMessaging.get());
+        AppContext context(std::move(platform), m_server->baseUrl());
+        context.startForFirstPage();
+        QTRY_VERIFY(context.session().state().status != SessionStatus::Loading);
+        QTest::qWait(50);
+        QCOMPARE(messaging->initializeCalls, 0);
+        context.startAfterFirstPage();
+        context.startAfterFirstPage();
+        QTRY_VERIFY(context.push().isInitialized());
+        QCOMPARE(messaging->initializeCalls, 1);
+    }
+
     // A restored session signs in before push messaging has started: its
     // registration starts the initialisation, or waits for the one under
     // way, and the token is still sent, once initialised.
