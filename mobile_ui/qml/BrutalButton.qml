@@ -84,13 +84,25 @@ Item {
             }
         }
 
-        KavSpinner {
+        Loader {
+            // the spinner, loaded the first time the button is loading
+            id: spinner
             anchors.centerIn: parent
             width: 18
             height: 18
-            strokeWidth: 2.4
-            color: root.colors.text
+            active: root.loading || status === Loader.Ready
             visible: root.loading
+            source: active ? "KavSpinner.qml" : ""
+        }
+        Binding {
+            target: spinner.item
+            property: "strokeWidth"
+            value: 2.4
+        }
+        Binding {
+            target: spinner.item
+            property: "color"
+            value: root.colors.text
         }
     }
 
