@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QThread>
 
 namespace {
 const QUrl RootUrl(QStringLiteral("qrc:/Kavelo/KaveloApp.qml"));
@@ -21,6 +22,8 @@ AppLauncher::AppLauncher(PlatformServices platform, QString defaultApiBaseUrl, Q
 
 AppLauncher::~AppLauncher()
 {
+    if (m_fonts)
+        m_fonts->wait();
     m_rootType.reset();
     m_engine.reset();
     m_context.reset();
@@ -33,7 +36,11 @@ void AppLauncher::start()
     m_rootType = std::make_unique<QQmlComponent>(m_engine.get(), RootUrl, QQmlComponent::Asynchronous);
 
     m_context->startForFirstPage();
-    mobileui::registerFonts();
+
+    // The fonts go to a worker: the loader thread hands each module's engine
+    // set-up to this thread and waits for it, so this thread stays free.
+    m_fonts.reset(QThread::create([] { mobileui::addFonts(); }));
+    m_fonts->start();
 
     // Always from the event loop, so that failed() can end it.
     if (m_rootType->isLoading())
@@ -51,6 +58,8 @@ void AppLauncher::createRoot()
         Q_EMIT failed(m_rootType->errorString());
         return;
     }
+    // Waits for the worker's fonts, then sets the application font.
+    mobileui::registerFonts();
     // The root's types are loaded by now. The gate's page loads its own
     // meanwhile, while the window is built around the gate.
     const QQmlComponent pageType(m_engine.get(), SessionGate::pageUrlFor(m_context->session().state()),

@@ -10,16 +10,18 @@
 class AppContext;
 class QQmlApplicationEngine;
 class QQmlComponent;
+class QThread;
 
 // The App's start-up, shared by main and the start-up benchmark.
-//  1. start() sets the QML engine loading the root's types on its loader
-//     thread; meanwhile the GUI thread starts the widget store and the
-//     session restore and adds the kit's fonts, then goes back to the event
-//     loop, which carries the restore on.
-//  2. Once the types are ready, the root (KaveloApp.qml) is created, the
-//     gate showing the page for the session status reached by then (that
-//     page's types load while the window around it is built), and
-//     windowCreated() is emitted.
+//  1. start() sets three things going at once: the QML engine loads the
+//     root's types on its loader thread, a worker thread adds the kit's
+//     fonts, and the GUI thread starts the widget store and the session
+//     restore, then goes back to the event loop, which carries the restore
+//     on.
+//  2. Once the types and the fonts are ready, the root (KaveloApp.qml) is
+//     created, the gate showing the page for the session status reached by
+//     then (that page's types load while the window around it is built),
+//     and windowCreated() is emitted.
 //  3. Once the window has drawn a page other than the loading spinner, the
 //     context starts what the first page does not need (push messaging, the
 //     connectivity monitor).
@@ -50,5 +52,6 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<QQmlComponent> m_rootType; // loads the root's types ahead
     bool m_rootCreated = false;
+    std::unique_ptr<QThread> m_fonts;
     QPointer<QQuickWindow> m_window;
 };
