@@ -67,12 +67,16 @@ Item {
             // Kept in the layout while loading so the button keeps its size.
             opacity: root.loading ? 0 : 1
 
-            KavIcon {
+            Loader {
+                // the icon, when the button has one
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.icon !== ""
-                name: root.icon
-                size: 16
-                color: root.colors.text
+                active: root.icon !== ""
+                visible: active
+                sourceComponent: KavIcon {
+                    name: root.icon
+                    size: 16
+                    color: root.colors.text
+                }
             }
             KavDisplayText {
                 anchors.verticalCenter: parent.verticalCenter
