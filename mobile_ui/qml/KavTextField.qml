@@ -26,9 +26,9 @@ FocusScope {
     property string formLabel
 
     readonly property bool multiLine: lines > 1 && !hidden
-    // The active editor: a TextInput, or a TextEdit for several lines. Only
-    // the active one exists.
-    readonly property Item editor: multiLine ? multiLineEditor.item : singleLineEditor.item
+    // The active editor: a TextInput, or a TextEdit for several lines (built
+    // only for a multi-line field).
+    readonly property Item editor: multiLine ? multiLineEditor.item : singleLineEditor
     readonly property int effectiveInputMethodHints: KavInputHints.effective(inputMethodHints, hidden, autocorrect,
                                                                              multiLine)
     readonly property color inkColor: KavTheme.palette.ink
@@ -74,58 +74,53 @@ FocusScope {
             color: root.inkColor
             opacity: 0.6
         }
-        Loader {
+        TextInput {
             id: singleLineEditor
             Layout.fillWidth: true
             Layout.fillHeight: true
-            active: !root.multiLine
-            visible: active
-            focus: active
-            sourceComponent: TextInput {
-                id: input
-                focus: true
-                activeFocusOnTab: true
-                text: root.text
-                onTextChanged: root.text = text
-                onAccepted: root.submitted()
-                // The echo mode also marks the field as a password edit for
-                // assistive technology; setting Accessible.passwordEdit here
-                // as well would clear its accessible name.
-                echoMode: root.hidden ? TextInput.Password : TextInput.Normal
-                passwordCharacter: "•"
-                passwordMaskDelay: 0
-                inputMethodHints: root.effectiveInputMethodHints
-                EnterKey.type: root.enterKeyType
-                validator: root.validator
-                maximumLength: root.maximumLength
-                readOnly: root.readOnly
-                font: root.textFont
-                color: root.inkColor
-                selectionColor: KavColors.accent
-                selectedTextColor: KavColors.ink
-                cursorDelegate: KavCursor {}
-                leftPadding: root.leftTextPadding
-                rightPadding: KavMetrics.fieldPadding
-                topPadding: KavMetrics.fieldPadding
-                bottomPadding: KavMetrics.fieldPadding
-                verticalAlignment: TextInput.AlignVCenter
-                Accessible.name: root.accessibleName
-                Accessible.description: root.placeholderText
+            visible: !root.multiLine
+            focus: !root.multiLine
+            activeFocusOnTab: true
+            text: root.text
+            onTextChanged: root.text = text
+            onAccepted: root.submitted()
+            // The echo mode also marks the field as a password edit for
+            // assistive technology; setting Accessible.passwordEdit here
+            // as well would clear its accessible name.
+            echoMode: root.hidden ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
+            passwordMaskDelay: 0
+            inputMethodHints: root.effectiveInputMethodHints
+            EnterKey.type: root.enterKeyType
+            validator: root.validator
+            maximumLength: root.maximumLength
+            readOnly: root.readOnly
+            font: root.textFont
+            color: root.inkColor
+            selectionColor: KavColors.accent
+            selectedTextColor: KavColors.ink
+            cursorDelegate: KavCursor {}
+            leftPadding: root.leftTextPadding
+            rightPadding: KavMetrics.fieldPadding
+            topPadding: KavMetrics.fieldPadding
+            bottomPadding: KavMetrics.fieldPadding
+            verticalAlignment: TextInput.AlignVCenter
+            Accessible.name: root.accessibleName
+            Accessible.description: root.placeholderText
 
-                Text {
-                    // placeholder
-                    x: input.leftPadding
-                    y: input.topPadding
-                    width: input.width - (input.leftPadding + input.rightPadding)
-                    height: input.height - (input.topPadding + input.bottomPadding)
-                    visible: input.length === 0 && input.preeditText === ""
-                             && (!input.activeFocus || input.horizontalAlignment !== Qt.AlignHCenter)
-                    text: root.placeholderText
-                    font: input.font
-                    color: root.hintColor
-                    verticalAlignment: input.verticalAlignment
-                    elide: Text.ElideRight
-                }
+            Text {
+                // placeholder
+                x: singleLineEditor.leftPadding
+                y: singleLineEditor.topPadding
+                width: singleLineEditor.width - (singleLineEditor.leftPadding + singleLineEditor.rightPadding)
+                height: singleLineEditor.height - (singleLineEditor.topPadding + singleLineEditor.bottomPadding)
+                visible: singleLineEditor.length === 0 && singleLineEditor.preeditText === ""
+                         && (!singleLineEditor.activeFocus || singleLineEditor.horizontalAlignment !== Qt.AlignHCenter)
+                text: root.placeholderText
+                font: singleLineEditor.font
+                color: root.hintColor
+                verticalAlignment: singleLineEditor.verticalAlignment
+                elide: Text.ElideRight
             }
         }
         Loader {
