@@ -14,6 +14,12 @@ inline constexpr const char *kFees = "fees";
 inline constexpr const char *kVisits = "visits";
 inline constexpr const char *kPosts = "posts";
 inline constexpr const char *kNotifications = "notifications";
+// Release notes ("position" orders them) and the platform's own settings,
+// such as the published App build (kAppVersionId).
+inline constexpr const char *kReleases = "releases";
+inline constexpr const char *kAppSettings = "app_settings";
+inline constexpr const char *kAppVersionId = "app-version";
+inline constexpr const char *kDocuments = "documents";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

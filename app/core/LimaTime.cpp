@@ -58,6 +58,16 @@ QString formatUtcDate(const QDateTime &value)
     return dayMonthYear(value.date());
 }
 
+QString formatLongSpanishDate(const QDateTime &value)
+{
+    static const char *const months[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+                                         "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+    if (!value.isValid())
+        return {};
+    const QDate d = value.date();
+    return QStringLiteral("%1 de %2 de %3").arg(d.day()).arg(QLatin1String(months[d.month() - 1])).arg(d.year());
+}
+
 QDateTime parseIsoDateTime(QStringView text)
 {
     // date, then optionally: time with optional seconds and fraction, then

@@ -25,6 +25,9 @@ QString formatLimaTime(const QDateTime &value);
 // dd/MM/yyyy of the value's own calendar fields, with no shift: for dates that
 // carry no time of day (due dates, payment dates).
 QString formatUtcDate(const QDateTime &value);
+// "5 de marzo de 2025": the value's own calendar fields, no shift, the day
+// unpadded and the month's Spanish name in lower case.
+QString formatLongSpanishDate(const QDateTime &value);
 
 // Reads an ISO-8601 date or date-time as the backend sends it: "2025-06-05",
 // "2025-03-01T03:30:00Z", "...T03:30:00.123456+02:00", a blank in place of

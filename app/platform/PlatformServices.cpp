@@ -7,6 +7,7 @@
 #include "platform/DesktopPrinter.h"
 #include "platform/DesktopPushMessaging.h"
 #include "platform/DesktopShareSheet.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/DesktopWidgetBridge.h"
 #include "platform/KeychainSecureStore.h"
 #include "platform/MemoryConnectivity.h"
@@ -16,6 +17,7 @@
 #include "platform/MemoryPrinter.h"
 #include "platform/MemoryPushMessaging.h"
 #include "platform/MemoryShareSheet.h"
+#include "platform/MemoryUrlOpener.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/MemoryWidgetBridge.h"
@@ -34,6 +36,7 @@ PlatformServices PlatformServices::desktop()
     p.filePicker = std::make_unique<DesktopFilePicker>();
     p.shareSheet = std::make_unique<DesktopShareSheet>();
     p.printer = std::make_unique<DesktopPrinter>();
+    p.urlOpener = std::make_unique<DesktopUrlOpener>();
     return p;
 }
 
@@ -50,5 +53,6 @@ PlatformServices PlatformServices::inMemory()
     p.filePicker = std::make_unique<MemoryFilePicker>();
     p.shareSheet = std::make_unique<MemoryShareSheet>();
     p.printer = std::make_unique<MemoryPrinter>();
+    p.urlOpener = std::make_unique<MemoryUrlOpener>();
     return p;
 }

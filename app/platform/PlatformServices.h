@@ -8,6 +8,7 @@
 #include "platform/PushMessaging.h"
 #include "platform/SecureStore.h"
 #include "platform/ShareSheet.h"
+#include "platform/UrlOpener.h"
 #include "platform/WidgetBridge.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ struct PlatformServices
     std::unique_ptr<FilePicker> filePicker;
     std::unique_ptr<ShareSheet> shareSheet;
     std::unique_ptr<Printer> printer;
+    std::unique_ptr<UrlOpener> urlOpener;
 
     static PlatformServices desktop();
     static PlatformServices inMemory();

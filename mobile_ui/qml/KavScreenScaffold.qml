@@ -23,6 +23,9 @@ Item {
     property string emptyTitle: "Sin resultados"
     property string emptyMessage
     property bool retryLoads: true
+    // Whether the error alert offers "REINTENTAR" (pulling retries either way
+    // on a refreshable page).
+    property bool retryable: true
     property bool refreshable: false
     property int contentPadding: KavMetrics.pagePadding
     property Item header // usually a KavPageHeader; padded by contentPadding
@@ -82,7 +85,7 @@ Item {
                     width: parent.width - 2 * root.contentPadding
                     visible: root.phase === "error"
                     message: root.error
-                    retryable: true
+                    retryable: root.retryable
                     onRetry: root.retry()
                 }
 

@@ -16,6 +16,8 @@ void registerStaffRoutes(Router &router);
 void registerBulkImportRoutes(Router &router);
 void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
+void registerAppInfoRoutes(Router &router);
+void registerDocumentRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

@@ -18,6 +18,10 @@ void demoBuildings(Database &db);
 void demoActivity(Database &db);
 // News posts and notification inboxes (document records).
 void demoCommunications(Database &db);
+// Documents published for residents (document records).
+void demoDocuments(Database &db);
+// The published App build and the release notes.
+void demoAppInfo(Database &db);
 } // namespace seed
 
 } // namespace kavelo::server

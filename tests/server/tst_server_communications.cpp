@@ -4,10 +4,12 @@
 #include "ServerClient.h"
 #include "testmain.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using kavelo::test::KaveloServerProcess;
@@ -221,6 +223,53 @@ private slots:
     }
 
     // Every route refuses the wrong role and the wrong company.
+    // Who reads which document: the company-wide ones of his company and
+    // those of the buildings where he lives, published only.
+    void documents_readersSeeOnlyTheirPublishedOnes_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("readable");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("San Isidro resident")
+            << kResident
+            << QStringList{"dcm-tds-reglamento", "dcm-tds-1-bienvenida", "dcm-tds-1-mudanza", "dcm-tds-1-acta"}
+            << QStringList{"dcm-tds-1-borrador", "dcm-tds-2-aviso", "dcm-mir-reglamento", "dcm-nope"};
+        QTest::newRow("Miraflores resident")
+            << kMirafloresResident << QStringList{"dcm-tds-reglamento", "dcm-tds-2-aviso"}
+            << QStringList{"dcm-tds-1-bienvenida", "dcm-tds-1-borrador", "dcm-mir-reglamento"};
+        QTest::newRow("other company's resident")
+            << QStringLiteral("residente@mirador.pe") << QStringList{"dcm-mir-reglamento"}
+            << QStringList{"dcm-tds-reglamento", "dcm-tds-1-bienvenida"};
+    }
+
+    void documents_readersSeeOnlyTheirPublishedOnes()
+    {
+        QFETCH(QString, account);
+        QFETCH(QStringList, readable);
+        QFETCH(QStringList, hidden);
+        const Reply list = http().get(QStringLiteral("/me/documents"), as(account));
+        QCOMPARE(list.status, 200);
+        QStringList ids = field(array(list), QStringLiteral("id"));
+        std::sort(ids.begin(), ids.end());
+        std::sort(readable.begin(), readable.end());
+        QCOMPARE(ids, readable);
+        for (const QJsonValue &v : array(list)) {
+            const QJsonObject o = v.toObject();
+            QVERIFY(!o.value("title").toString().isEmpty());
+            QVERIFY(!o.value("type").toString().isEmpty());
+            QVERIFY(QDateTime::fromString(o.value("updatedAt").toString(), Qt::ISODateWithMs).isValid());
+        }
+
+        for (const QString &id : readable) {
+            const Reply r = http().get(QStringLiteral("/me/documents/%1/render").arg(id), as(account));
+            QCOMPARE(r.status, 200);
+            QCOMPARE(r.json().value("id").toString(), id);
+            QVERIFY(!r.json().value("content").toString().isEmpty());
+        }
+        for (const QString &id : hidden)
+            QCOMPARE(http().get(QStringLiteral("/me/documents/%1/render").arg(id), as(account)).status, 404);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("account");
@@ -249,6 +298,8 @@ private slots:
         QTest::newRow("no token notifications") << QString() << QByteArray("GET") << "/notifications" << 401;
         QTest::newRow("no token news") << QString() << QByteArray("GET") << "/me/news" << 401;
         QTest::newRow("no token read-all") << QString() << QByteArray("PATCH") << "/notifications/read-all" << 401;
+        QTest::newRow("no token documents") << QString() << QByteArray("GET") << "/me/documents" << 401;
+        QTest::newRow("no token document") << QString() << QByteArray("GET") << "/me/documents/dcm-tds-reglamento/render" << 401;
     }
 
     void refusals()

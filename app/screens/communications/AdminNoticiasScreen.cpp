@@ -20,15 +20,6 @@ QVariantList AdminNoticiasScreen::postsVariant() const
     return toVariantList(m_posts);
 }
 
-QString AdminNoticiasScreen::deletePrompt() const
-{
-    for (const Post &p : m_posts) {
-        if (p.id == m_pendingDeleteId)
-            return QStringLiteral("¿Eliminar «%1»? Esta acción no se puede deshacer.").arg(p.title);
-    }
-    return {};
-}
-
 QString AdminNoticiasScreen::postsPath() const
 {
     return QStringLiteral("/buildings/%1/posts").arg(m_buildingId);
@@ -75,25 +66,8 @@ void AdminNoticiasScreen::togglePublish(const QString &postId)
     changeTask("PATCH", postsPath() + QStringLiteral("/%1/publish").arg(postId), PublishError);
 }
 
-void AdminNoticiasScreen::askDelete(const QString &postId)
+void AdminNoticiasScreen::remove(const QString &postId)
 {
-    if (postId == m_pendingDeleteId)
-        return;
-    m_pendingDeleteId = postId;
-    Q_EMIT pendingDeleteChanged();
-}
-
-void AdminNoticiasScreen::cancelDelete()
-{
-    askDelete(QString());
-}
-
-void AdminNoticiasScreen::confirmDelete()
-{
-    const QString postId = m_pendingDeleteId;
-    if (postId.isEmpty())
-        return;
-    cancelDelete();
     changeTask("DELETE", postsPath() + QStringLiteral("/%1").arg(postId), DeleteError);
 }
 

@@ -8,7 +8,7 @@
 
 // The news posts of the selected building (the "news" entry of the admin
 // shell): published ones and drafts, the creation sheet, the publication
-// switch and deletion after a confirmation.
+// switch and deletion (at once, without a confirmation).
 class AdminNoticiasScreen : public ScreenBase
 {
     Q_OBJECT
@@ -16,10 +16,6 @@ class AdminNoticiasScreen : public ScreenBase
     Q_PROPERTY(QString buildingId MEMBER m_buildingId NOTIFY buildingIdChanged)
     Q_PROPERTY(QVariantList posts READ postsVariant NOTIFY postsChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY postsChanged)
-    // The post waiting for the delete confirmation ("" when none).
-    Q_PROPERTY(QString pendingDeleteId READ pendingDeleteId NOTIFY pendingDeleteChanged)
-    Q_PROPERTY(bool confirmingDelete READ confirmingDelete NOTIFY pendingDeleteChanged)
-    Q_PROPERTY(QString deletePrompt READ deletePrompt NOTIFY pendingDeleteChanged)
 
 public:
     static inline const QString LoadError = QStringLiteral("No se pudieron cargar las noticias");
@@ -31,10 +27,6 @@ public:
     const QList<Post> &posts() const { return m_posts; }
     QVariantList postsVariant() const;
     bool empty() const { return m_posts.isEmpty(); }
-    QString pendingDeleteId() const { return m_pendingDeleteId; }
-    bool confirmingDelete() const { return !m_pendingDeleteId.isEmpty(); }
-    // "¿Eliminar «{title}»? Esta acción no se puede deshacer."
-    QString deletePrompt() const;
 
     // At open, on pull-to-refresh, on retry and after each change.
     Q_INVOKABLE void load();
@@ -43,16 +35,12 @@ public:
     Q_INVOKABLE void create();
     // "Publicar" / "Despublicar": the backend flips the post; then a reload.
     Q_INVOKABLE void togglePublish(const QString &postId);
-    // "Eliminar": asks for the confirmation first.
-    Q_INVOKABLE void askDelete(const QString &postId);
-    // The confirmation's answer: deletes (then reloads) or keeps the post.
-    Q_INVOKABLE void confirmDelete();
-    Q_INVOKABLE void cancelDelete();
+    // "Eliminar": deletes the post, then a reload.
+    Q_INVOKABLE void remove(const QString &postId);
 
 Q_SIGNALS:
     void buildingIdChanged();
     void postsChanged();
-    void pendingDeleteChanged();
 
 private:
     QCoro::Task<> loadTask();
@@ -63,6 +51,5 @@ private:
 
     QString m_buildingId;
     QList<Post> m_posts;
-    QString m_pendingDeleteId;
     int m_loadSerial = 0;
 };

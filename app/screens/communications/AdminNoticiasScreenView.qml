@@ -46,7 +46,7 @@ Item {
                 width: list.width - 2 * KavMetrics.pagePadding
                 entry: modelData
                 onPublishClicked: page.logic.togglePublish(modelData.id)
-                onDeleteClicked: page.logic.askDelete(modelData.id)
+                onDeleteClicked: page.logic.remove(modelData.id)
             }
         }
     }
@@ -58,18 +58,5 @@ Item {
         icon: "add"
         name: "Nueva noticia"
         onClicked: page.logic.create()
-    }
-
-    KavConfirmDialog {
-        id: confirm
-        title: "Eliminar noticia"
-        message: page.logic.deletePrompt
-        onAccepted: page.logic.confirmDelete()
-        onRejected: page.logic.cancelDelete()
-    }
-    Binding {
-        target: confirm
-        property: "visible"
-        value: page.logic.confirmingDelete
     }
 }

@@ -57,6 +57,12 @@ void ResidentMoreSheet::open(int index)
     if (index < 0 || index >= all.size())
         return;
     const NavEntry &entry = all.at(index);
+    if (entry.key == NewsLabel) {
+        // The changelog page has a top bar of its own.
+        Q_EMIT finished(true);
+        context().navigator().pushView(entry.view);
+        return;
+    }
     const PageSpec page = pageFor(entry, entry.label);
     QVariantMap properties;
     properties.insert(QStringLiteral("title"), entry.label);

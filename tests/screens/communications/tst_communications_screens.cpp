@@ -185,7 +185,7 @@ private slots:
         QVERIFY(titles(after.posts()).contains(QStringLiteral("Pintado de fachada")));
     }
 
-    void news_deleteAsksFirst()
+    void news_deleteRemovesAtOnce()
     {
         const QString title = QStringLiteral("Aviso para borrar");
         QVERIFY(createPost(title, QStringLiteral("Texto")));
@@ -196,20 +196,16 @@ private slots:
         const QString id = postTitled(screen, title)->id;
         const int before = screen.posts().size();
 
-        screen.askDelete(id);
-        QVERIFY(screen.confirmingDelete());
-        QCOMPARE(screen.deletePrompt(), QStringLiteral("¿Eliminar «Aviso para borrar»? Esta acción no se puede deshacer."));
-        screen.cancelDelete();
-        QVERIFY(!screen.confirmingDelete());
-        QTest::qWait(100);
-        QCOMPARE(screen.posts().size(), before); // nothing sent
-
-        screen.askDelete(id);
-        screen.confirmDelete();
-        QVERIFY(!screen.confirmingDelete());
+        screen.remove(id);
         QTRY_VERIFY(!postTitled(screen, title));
         QVERIFY(loaded(screen));
         QCOMPARE(screen.posts().size(), before - 1);
+
+        AdminNoticiasScreen reopened;
+        reopened.setProperty("buildingId", SanIsidro);
+        reopened.load();
+        QVERIFY(loaded(reopened));
+        QVERIFY(!postTitled(reopened, title));
     }
 
     // One row per message of the news screens, each failure produced by the
@@ -254,10 +250,8 @@ private slots:
                 screen.load();
             else if (action == QLatin1String("publish"))
                 screen.togglePublish(QStringLiteral("pst-tds-2"));
-            else {
-                screen.askDelete(QStringLiteral("pst-tds-2"));
-                screen.confirmDelete();
-            }
+            else
+                screen.remove(QStringLiteral("pst-tds-2"));
             if (action == QLatin1String("adminLoad")) {
                 QVERIFY(loaded(screen));
                 QCOMPARE(screen.error(), message);

@@ -400,10 +400,18 @@ private slots:
         sheet.toggleTheme();
         QCOMPARE(done.count(), 0);
         QCOMPARE(sheet.themeLabel(), QStringLiteral("Modo claro"));
-        sheet.open(sheet.labels().indexOf("Novedades"));
+        sheet.open(sheet.labels().indexOf("Vehículos"));
         QCOMPARE(done.count(), 1);
         QCOMPARE(pushes.count(), 1);
-        QCOMPARE(pushes.first().at(1).toMap().value("title").toString(), QStringLiteral("Novedades"));
+        QCOMPARE(pushes.first().at(0).toUrl(), Navigator::viewUrl(QStringLiteral("ShellPageView")));
+        QCOMPARE(pushes.first().at(1).toMap().value("title").toString(), QStringLiteral("Vehículos"));
+
+        // "Novedades" brings its own top bar: pushed as it is, not inside a
+        // titled shell page.
+        sheet.open(sheet.labels().indexOf("Novedades"));
+        QCOMPARE(done.count(), 2);
+        QCOMPARE(pushes.count(), 2);
+        QCOMPARE(pushes.last().at(0).toUrl(), Navigator::viewUrl(QStringLiteral("ChangelogScreenView")));
     }
 };
 

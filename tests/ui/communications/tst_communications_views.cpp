@@ -11,10 +11,13 @@
 #include "screens/communications/AdminAlertasScreen.h"
 #include "screens/communications/AdminNoticiasScreen.h"
 #include "screens/communications/CreatePostSheet.h"
+#include "screens/communications/DocumentDetailScreen.h"
+#include "screens/communications/ResidentDocumentosScreen.h"
 #include "screens/communications/ResidentNoticiasScreen.h"
 #include "screens/communications/ResidentNotificacionesScreen.h"
 #include "screens/communications/SendAlertSheet.h"
 
+#include <QDateTime>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -61,13 +64,6 @@ private slots:
         QVERIFY(ui->waitForName(QStringLiteral("Pintado de fachada")));
         QVERIFY(ui->findByName(QStringLiteral("Asamblea ordinaria (borrador)")));
         showBothThemes(*ui, QStringLiteral("AdminNoticiasScreen"));
-
-        // "Eliminar" asks first; cancelling keeps the post.
-        QVERIFY(ui->tapName(QStringLiteral("Eliminar")));
-        QTRY_VERIFY(screen->confirmingDelete());
-        QVERIFY(ui->waitForName(QStringLiteral("Eliminar noticia")));
-        QVERIFY(ui->tapName(QStringLiteral("Cancelar")));
-        QTRY_VERIFY(!screen->confirmingDelete());
 
         QSignalSpy sheets(&ui->app().context->navigator(), &Navigator::sheetRequested);
         QVERIFY(ui->tapName(QStringLiteral("Nueva noticia")));
@@ -210,7 +206,8 @@ private slots:
 
     // The resident's first pushed page creates the page stack: "Notificaciones"
     // from "Más" shows the inbox over the shell, and "Atrás" returns to it.
-    void residentOpensNotificationsInTheApp()
+    // Then a second page over a pushed one: a document over the documents.
+    void residentOpensPagesInTheApp()
     {
         auto ui = resident();
         QVERIFY(ui && ui->loadApp());
@@ -227,6 +224,67 @@ private slots:
         QVERIFY(ui->tapName(QStringLiteral("Atrás")));
         QTRY_VERIFY(!ui->findByName(QStringLiteral("Mantenimiento de ascensores")));
         QVERIFY(ui->waitForName(QStringLiteral("Más")));
+
+        QVERIFY(ui->tapName(QStringLiteral("Más")));
+        QVERIFY(ui->waitForName(QStringLiteral("MÁS OPCIONES")));
+        QTest::qWait(300);
+        QVERIFY(ui->tapName(QStringLiteral("Documentos")));
+        QVERIFY(ui->waitForName(QStringLiteral("Carta de bienvenida")));
+        QTest::qWait(500); // the page slides in
+        QVERIFY(ui->tapName(QStringLiteral("Carta de bienvenida")));
+        QVERIFY(ui->waitForName(QStringLiteral("Bienvenido a Torres del Sol - San Isidro")));
+        QTest::qWait(500);
+        QVERIFY(ui->tapName(QStringLiteral("Atrás")));
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("Bienvenido a Torres del Sol - San Isidro")));
+        QVERIFY(ui->waitForName(QStringLiteral("Procedimiento de mudanza")));
+    }
+
+    void documents()
+    {
+        auto ui = resident();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("ResidentDocumentosScreenView")));
+        QVERIFY(ui->waitForName(QStringLiteral("Reglamento interno")));
+        QVERIFY(ui->findByName(QStringLiteral("Actualizado: ") + QDateTime::currentDateTimeUtc()
+                                   .toOffsetFromUtc(-5 * 3600).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(ui->findByName(QStringLiteral("MINUTES"))); // an unknown type shows as sent
+        showBothThemes(*ui, QStringLiteral("ResidentDocumentosScreen"));
+
+        QSignalSpy pushes(&ui->app().context->navigator(), &Navigator::pushRequested);
+        QVERIFY(ui->tapName(QStringLiteral("Carta de bienvenida")));
+        QTRY_COMPARE(pushes.count(), 1);
+        QCOMPARE(pushes.at(0).at(1).toMap().value("documentId").toString(), QStringLiteral("dcm-tds-1-bienvenida"));
+    }
+
+    void documentBody()
+    {
+        auto ui = resident();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("DocumentDetailScreenView"),
+                             {{"documentId", "dcm-tds-reglamento"}, {"title", "Reglamento interno"}}));
+        // Heading, bullet, numbered item (number dropped), note, table row.
+        QVERIFY(ui->waitForName(QStringLiteral("1. Áreas comunes")));
+        QVERIFY(ui->findByName(QStringLiteral("La piscina abre de 8:00 a 20:00.")));
+        QVERIFY(ui->findByName(QStringLiteral("De lunes a viernes, silencio desde las 22:00.")));
+        QVERIFY(ui->findByName(QStringLiteral("Aprobado en asamblea extraordinaria de propietarios")));
+        QVERIFY(ui->findByName(QStringLiteral("| Ruidos molestos | S/ 150.00 |")));
+        QVERIFY(ui->findByName(QStringLiteral("Este reglamento rige la convivencia en todos los edificios de Torres del Sol.")));
+        showBothThemes(*ui, QStringLiteral("DocumentDetailScreen"));
+    }
+
+    // Runs last: it changes the building's posts. "Eliminar" deletes at once.
+    void adminDeletesPost()
+    {
+        auto ui = admin();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("AdminNoticiasScreenView"), {{"buildingId", "bld-tds-1"}}));
+        auto *screen = logicOf<AdminNoticiasScreen>(*ui);
+        QVERIFY(screen);
+        QVERIFY(ui->waitForName(QStringLiteral("Pintado de fachada")));
+        const int before = screen->posts().size();
+        QVERIFY(ui->tapName(QStringLiteral("Eliminar")));
+        QTRY_COMPARE(screen->posts().size(), before - 1);
+        QVERIFY(!screen->hasError());
     }
 };
 

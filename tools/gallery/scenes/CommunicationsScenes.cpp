@@ -1,7 +1,7 @@
-// News posts, alerts and notifications: the administrator's news and alert
-// lists (with data, empty, failed, asking before a delete), their sheets
-// (filled in and refused), and the resident's news and inbox (with data,
-// empty, failed). One post of "Torres del Sol - San Isidro" carries a cover
+// News posts, alerts, notifications and documents: the administrator's news
+// and alert lists (with data, empty, failed), their sheets (filled in and
+// refused), the resident's news, inbox and documents (with data, empty,
+// failed) and one document's page (drawn, failed). One post of "Torres del Sol - San Isidro" carries a cover
 // image uploaded to the gallery's server, so the cards show one.
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
@@ -168,13 +168,6 @@ QCoro::Task<> coverLoaded(SceneEnv *)
     co_return;
 }
 
-QCoro::Task<> askDelete(SceneEnv *env)
-{
-    callScreen(env, "askDelete", QStringLiteral("pst-tds-2"));
-    pause(300);
-    co_return;
-}
-
 QCoro::Task<> postFilled(SceneEnv *env)
 {
     setScreenProperty(env, "title", QStringLiteral("Corte de gas programado"));
@@ -206,6 +199,29 @@ QCoro::Task<> alertRefused(SceneEnv *env)
     co_return;
 }
 
+QCoro::Task<> documentsEmpty(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/me/documents"), 200, "[]");
+}
+
+QCoro::Task<> documentsFail(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/me/documents"), 500);
+}
+
+QCoro::Task<> renderFail(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/me/documents/*/render"), 500);
+}
+
+QVariantMap document(const char *id, const char *title)
+{
+    return {{QStringLiteral("documentId"), QLatin1String(id)}, {QStringLiteral("title"), QString::fromUtf8(title)}};
+}
+
 } // namespace
 
 QList<Scene> communicationsScenes()
@@ -214,8 +230,6 @@ QList<Scene> communicationsScenes()
     scenes << scene("admin", "AdminNoticiasScreen", "", building("bld-tds-1"), signInAdminWithCover, coverLoaded)
            << scene("admin", "AdminNoticiasScreen", "empty", building("bld-tds-3"), signInAdmin)
            << scene("admin", "AdminNoticiasScreen", "error", building("bld-tds-1"), postsFail)
-           << scene("admin", "AdminNoticiasScreen", "confirm-delete", building("bld-tds-1"), signInAdminWithCover,
-                    askDelete)
            << scene("admin", "CreatePostSheet", "", building("bld-tds-1"), signInAdmin, postFilled)
            << scene("admin", "CreatePostSheet", "invalid", building("bld-tds-1"), signInAdmin, postRefused)
            << scene("admin", "AdminAlertasScreen", "", building("bld-tds-1"), signInAdmin)
@@ -228,7 +242,14 @@ QList<Scene> communicationsScenes()
            << scene("resident", "ResidentNoticiasScreen", "error", {}, newsFail)
            << scene("resident", "ResidentNotificacionesScreen", "", {}, signInResident)
            << scene("resident", "ResidentNotificacionesScreen", "empty", {}, signInCarlos)
-           << scene("resident", "ResidentNotificacionesScreen", "error", {}, notificationsFail);
+           << scene("resident", "ResidentNotificacionesScreen", "error", {}, notificationsFail)
+           << scene("resident", "ResidentDocumentosScreen", "", {}, signInResident)
+           << scene("resident", "ResidentDocumentosScreen", "empty", {}, documentsEmpty)
+           << scene("resident", "ResidentDocumentosScreen", "error", {}, documentsFail)
+           << scene("resident", "DocumentDetailScreen", "", document("dcm-tds-reglamento", "Reglamento interno"),
+                    signInResident)
+           << scene("resident", "DocumentDetailScreen", "error", document("dcm-tds-reglamento", "Reglamento interno"),
+                    renderFail);
     return scenes;
 }
 

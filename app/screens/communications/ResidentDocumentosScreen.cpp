@@ -1,0 +1,56 @@
+#include "screens/communications/ResidentDocumentosScreen.h"
+
+#include "AppContext.h"
+#include "core/ErrorText.h"
+#include "core/Json.h"
+#include "core/VariantList.h"
+#include "screens/Navigator.h"
+#include "session/ApiClient.h"
+
+#include <QDebug>
+
+ResidentDocumentosScreen::ResidentDocumentosScreen(QObject *parent)
+    : ScreenBase(parent)
+{
+}
+
+QVariantList ResidentDocumentosScreen::documentsVariant() const
+{
+    return toVariantList(m_documents);
+}
+
+void ResidentDocumentosScreen::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> ResidentDocumentosScreen::loadTask()
+{
+    const int serial = ++m_loadSerial;
+    auto alive = beginLoad();
+    try {
+        const QJsonValue json = co_await api().get(QStringLiteral("/me/documents"), {}, this);
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        m_documents = json::decodeList<DocSummary>(json);
+        Q_EMIT documentsChanged();
+    } catch (const std::exception &e) {
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        qDebug().noquote() << QStringLiteral("ResidentDocumentosScreen.load failed: ") + errorText(e);
+        setError(LoadError);
+    }
+    endLoad();
+}
+
+void ResidentDocumentosScreen::open(const QString &documentId)
+{
+    for (const DocSummary &d : std::as_const(m_documents)) {
+        if (d.id == documentId) {
+            context().navigator().pushView(QStringLiteral("DocumentDetailScreenView"),
+                                           {{QStringLiteral("documentId"), d.id},
+                                            {QStringLiteral("title"), d.title}});
+            return;
+        }
+    }
+}

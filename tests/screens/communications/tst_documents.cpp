@@ -1,0 +1,214 @@
+// The resident's documents: the body syntax, the list record, and both
+// screens against kavelo-server with the demo documents.
+#include "AppFixture.h"
+#include "KaveloServerProcess.h"
+#include "testmain.h"
+
+#include "core/Json.h"
+#include "models/communications/DocSummary.h"
+#include "screens/Navigator.h"
+#include "screens/communications/DocumentDetailScreen.h"
+#include "screens/communications/MarkdownBody.h"
+#include "screens/communications/ResidentDocumentosScreen.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+using namespace kavelo::test;
+
+namespace {
+
+using K = MarkdownBlock::Kind;
+
+bool loaded(const ScreenBase &screen)
+{
+    return QTest::qWaitFor([&] { return !screen.loading(); }, 10000);
+}
+
+QStringList ids(const QList<DocSummary> &docs)
+{
+    QStringList out;
+    for (const DocSummary &d : docs)
+        out << d.id;
+    return out;
+}
+
+} // namespace
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KaveloServerProcess> m_server;
+    std::unique_ptr<AppFixture> m_fx;
+
+    AppFixture &fx() { return *m_fx; }
+    KaveloServerProcess &server() { return *m_server; }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<KaveloServerProcess>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+        m_fx = std::make_unique<AppFixture>(m_server->baseUrl());
+        fx().start();
+        QVERIFY(fx().signIn(QStringLiteral("residente@torres-del-sol.pe")));
+    }
+
+    void init() { QVERIFY(server().clearFaults()); }
+
+    void cleanupTestCase()
+    {
+        m_fx.reset();
+        m_server.reset();
+    }
+
+    void markdown_classifiesEachLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("h1") << "# Título" << int(K::Heading1) << "Título";
+        QTest::newRow("hash glued to word") << "#Título" << int(K::Paragraph) << "#Título";
+        QTest::newRow("h2") << "## Parte" << int(K::Heading2) << "Parte";
+        QTest::newRow("h3") << "### Multas" << int(K::Heading3) << "Multas";
+        QTest::newRow("h3 keeps bold marks") << "### **Multas**" << int(K::Heading3) << "**Multas**";
+        QTest::newRow("four dashes") << "----" << int(K::Divider) << "";
+        QTest::newRow("dashes and a word") << "---fin" << int(K::Divider) << "";
+        QTest::newRow("dash bullet") << "- Piscina" << int(K::Bullet) << "Piscina";
+        QTest::newRow("star bullet") << "* Gimnasio" << int(K::Bullet) << "Gimnasio";
+        QTest::newRow("numbered bullet") << "12. Silencio" << int(K::Bullet) << "Silencio";
+        QTest::newRow("number without blank") << "1.Silencio" << int(K::Paragraph) << "1.Silencio";
+        QTest::newRow("bullet with bold") << "- Multa de **S/ 80**" << int(K::Bullet) << "Multa de S/ 80";
+        QTest::newRow("table row") << "| A | **B** |" << int(K::TableRow) << "| A | **B** |";
+        QTest::newRow("note") << "**nota**" << int(K::Note) << "*nota*";
+        QTest::newRow("single-star note") << "*Aprobado*" << int(K::Note) << "Aprobado";
+        QTest::newRow("one star") << "*" << int(K::Paragraph) << "*";
+        QTest::newRow("two stars") << "**" << int(K::Paragraph) << "**";
+        QTest::newRow("bold in paragraph") << "Ver **nota** y **otra**" << int(K::Paragraph) << "Ver nota y otra";
+        QTest::newRow("empty bold kept") << "a **** b" << int(K::Paragraph) << "a **** b";
+        QTest::newRow("carriage return stays") << "Texto\r" << int(K::Paragraph) << "Texto\r";
+        QTest::newRow("blank") << "" << int(K::Gap) << "";
+        QTest::newRow("spaces only") << "  " << int(K::Paragraph) << "  ";
+    }
+
+    void markdown_classifiesEachLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        const MarkdownBlock block = MarkdownBody::classify(line);
+        QCOMPARE(int(block.kind), kind);
+        QCOMPARE(block.text, text);
+    }
+
+    void markdown_splitsAtLineFeedsOnly()
+    {
+        const QList<MarkdownBlock> blocks = MarkdownBody::parse(QStringLiteral("# A\r\nuno\n\n\ndos"));
+        QCOMPARE(blocks.size(), 5);
+        QCOMPARE(blocks[0].kind, K::Heading1);
+        QCOMPARE(blocks[0].text, QStringLiteral("A\r"));
+        QCOMPARE(blocks[2].kind, K::Gap); // two empty lines, two gaps
+        QCOMPARE(blocks[3].kind, K::Gap);
+        QCOMPARE(blocks[4].text, QStringLiteral("dos"));
+        QVERIFY(MarkdownBody::parse(QString()).isEmpty());
+        // Paragraph text reaches the rich-text view escaped.
+        QCOMPARE(MarkdownBody::classify(QStringLiteral("<b>x</b> & y")).paragraphHtml(),
+                 QStringLiteral("<p style=\"margin:0;line-height:150%;\">&lt;b&gt;x&lt;/b&gt; &amp; y</p>"));
+    }
+
+    void summary_typesAndDates()
+    {
+        const auto decode = [](const char *text) {
+            return DocSummary::fromJson(QJsonDocument::fromJson(text).object());
+        };
+        const DocSummary rules =
+            decode(R"({"id":"d1","title":"Reglamento","type":"REGULATION","updatedAt":"2026-03-01T03:30:00Z"})");
+        QCOMPARE(rules.icon(), QStringLiteral("📋"));
+        QCOMPARE(rules.typeLabel(), QStringLiteral("Reglamento"));
+        QCOMPARE(rules.updatedText(), QStringLiteral("Actualizado: 28/02/2026")); // Lima is UTC-5
+        const DocSummary unknown =
+            decode(R"({"id":"d2","title":"Acta","type":"MINUTES","updatedAt":"2026-03-01T12:00:00Z"})");
+        QCOMPARE(unknown.icon(), QStringLiteral("📄"));
+        QCOMPARE(unknown.typeLabel(), QStringLiteral("MINUTES"));
+        QCOMPARE(DocSummary::labelOf(QStringLiteral("OTHER")), QStringLiteral("Documento"));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decode(R"({"id":"d3","title":"X","type":"OTHER","updatedAt":"ayer"})"));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decode(R"({"id":"d4","title":"X","type":"OTHER"})"));
+    }
+
+    void list_showsTheResidentsDocumentsAndOpensOne()
+    {
+        ResidentDocumentosScreen screen;
+        screen.load();
+        QVERIFY(loaded(screen));
+        QVERIFY(!screen.hasError());
+        QStringList got = ids(screen.documents());
+        got.sort();
+        QCOMPARE(got, (QStringList{"dcm-tds-1-acta", "dcm-tds-1-bienvenida", "dcm-tds-1-mudanza",
+                                   "dcm-tds-reglamento"}));
+
+        QSignalSpy pushes(&fx().context->navigator(), &Navigator::pushRequested);
+        screen.open(QStringLiteral("dcm-tds-reglamento"));
+        QCOMPARE(pushes.count(), 1);
+        QCOMPARE(pushes.at(0).at(0).toUrl(), Navigator::viewUrl(QStringLiteral("DocumentDetailScreenView")));
+        const QVariantMap props = pushes.at(0).at(1).toMap();
+        QCOMPARE(props.value("documentId").toString(), QStringLiteral("dcm-tds-reglamento"));
+        QCOMPARE(props.value("title").toString(), QStringLiteral("Reglamento interno"));
+
+        DocumentDetailScreen detail;
+        detail.setProperty("documentId", QStringLiteral("dcm-tds-reglamento"));
+        detail.load();
+        QVERIFY(loaded(detail));
+        QVERIFY(!detail.hasError());
+        QVERIFY(detail.content().startsWith(QStringLiteral("# Reglamento interno\n")));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("list fails") << "/me/documents" << 500 << QByteArray() << ResidentDocumentosScreen::LoadError;
+        QTest::newRow("list with a bad date")
+            << "/me/documents" << 200
+            << QByteArray(R"([{"id":"a","title":"A","type":"OTHER","updatedAt":"2026-01-02T00:00:00Z"},)"
+                          R"({"id":"b","title":"B","type":"OTHER","updatedAt":"no es fecha"}])")
+            << ResidentDocumentosScreen::LoadError;
+        QTest::newRow("render fails") << "/me/documents/*/render" << 500 << QByteArray() << DocumentDetailScreen::LoadError;
+        QTest::newRow("render without content")
+            << "/me/documents/*/render" << 200 << QByteArray(R"({"id":"x","title":"X","type":"OTHER"})")
+            << DocumentDetailScreen::LoadError;
+    }
+
+    void failures()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        QVERIFY(server().queueFault(QStringLiteral("GET"), path, status, body));
+        if (path == QLatin1String("/me/documents")) {
+            auto list = std::make_unique<ResidentDocumentosScreen>();
+            list->load();
+            QVERIFY(loaded(*list));
+            QVERIFY(list->documents().isEmpty());
+            QCOMPARE(list->error(), message);
+            // Pulling down loads again, now from the real backend.
+            list->load();
+            QVERIFY(loaded(*list));
+            QVERIFY(!list->hasError());
+            QCOMPARE(list->documents().size(), 4);
+        } else {
+            DocumentDetailScreen detail;
+            detail.setProperty("documentId", QStringLiteral("dcm-tds-reglamento"));
+            detail.load();
+            QVERIFY(loaded(detail));
+            QCOMPARE(detail.error(), message);
+            QVERIFY(detail.content().isEmpty());
+        }
+    }
+};
+
+KAVELO_TEST_MAIN(TestDocuments)
+#include "tst_documents.moc"
