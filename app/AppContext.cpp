@@ -63,12 +63,28 @@ AppContext *AppContext::instance()
     return s_instance;
 }
 
+void AppContext::startForFirstPage()
+{
+    // The widget store (a failure is logged by WidgetService and ignored),
+    // then the session restore; the gate shows its loading page meanwhile.
+    m_widgets->init();
+    m_session->bootstrap();
+}
+
+void AppContext::startAfterFirstPage()
+{
+    if (m_startedAfterFirstPage)
+        return;
+    m_startedAfterFirstPage = true;
+    // Push messaging never fails outward; a sign-in that comes first waits
+    // for it (PushService::registerToken). The connectivity flag stays
+    // online until the monitor answers.
+    m_push->initialize();
+    m_platform.connectivity->start();
+}
+
 void AppContext::start()
 {
-    // Push messaging first (it never fails outward), then the widget store
-    // (a failure is logged by WidgetService and ignored).
-    m_push->initialize();
-    m_widgets->init();
-    // The session restore; the gate shows its loading page meanwhile.
-    m_session->bootstrap();
+    startAfterFirstPage();
+    startForFirstPage();
 }

@@ -47,8 +47,13 @@ public:
     PushService &push() { return *m_push; }
     ConnectivityNotifier &connectivity() { return *m_connectivity; }
 
-    // The start-up sequence: push messaging, the widget store, then the
-    // session restore (the root page shows the gate meanwhile).
+    // What the first page needs: the widget store, then the session restore
+    // (the gate shows its loading page meanwhile).
+    void startForFirstPage();
+    // What can wait until the first page is on screen: push messaging and
+    // the connectivity monitor. Runs once.
+    void startAfterFirstPage();
+    // Both at once, for callers that draw no first page (tests, the gallery).
     void start();
 
     // The backend endpoint used when none is stored (a build setting).
@@ -68,4 +73,5 @@ private:
     std::unique_ptr<WidgetService> m_widgets;
     std::unique_ptr<PushService> m_push;
     std::unique_ptr<ConnectivityNotifier> m_connectivity;
+    bool m_startedAfterFirstPage = false;
 };

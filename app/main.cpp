@@ -1,9 +1,8 @@
 #include "buildconfig.h"
-#include "AppContext.h"
-#include "fonts.h"
+#include "AppLauncher.h"
 
 #include <QApplication>
-#include <QQmlApplicationEngine>
+#include <QDebug>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -17,15 +16,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kavelo"));
     QApplication::setApplicationVersion(QStringLiteral(KAVELO_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    mobileui::registerFonts();
 
-    AppContext context(PlatformServices::desktop(), QStringLiteral(KAVELO_API_BASE_URL));
-    context.start();
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Kavelo/KaveloApp.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
+    AppLauncher launcher(PlatformServices::desktop(), QStringLiteral(KAVELO_API_BASE_URL));
+    QObject::connect(&launcher, &AppLauncher::failed, &app, [](const QString &error) {
+        qWarning().noquote() << error;
+        QCoreApplication::exit(1);
+    });
+    launcher.start();
     return app.exec();
 }

@@ -2,7 +2,7 @@
 
 #include "buildconfig.h"
 #include "AppContext.h"
-#include "fonts.h"
+#include "AppLauncher.h"
 #include "session/SessionController.h"
 
 #include <QApplication>
@@ -48,25 +48,19 @@ int emptyWindow(QApplication &app)
     return app.exec();
 }
 
-// The App's start-up as main does it (same library, same QML root, desktop
-// platform facilities); the only addition is the frame probe.
+// The App's start-up as main does it (the same launcher, QML root and
+// desktop platform facilities); the only addition is the frame probe.
 int signIn(QApplication &app)
 {
-    mobileui::registerFonts();
-    AppContext context(PlatformServices::desktop(), QStringLiteral(KAVELO_API_BASE_URL));
-    context.start();
-
-    // Declared after the context, so it goes first, as in main.
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Kavelo/KaveloApp.qml")));
-    QQuickWindow *window = rootWindow(engine);
-    if (!window)
-        return 1;
+    AppLauncher launcher(PlatformServices::desktop(), QStringLiteral(KAVELO_API_BASE_URL));
     // The gate shows the sign-in page once the restored session says needsLogin;
     // frames before that show the start-up spinner.
-    SessionController *session = &context.session();
-    reportFirstFrame(window, [session] { return session->state().status == SessionStatus::NeedsLogin; });
+    SessionController *session = &launcher.context().session();
+    QObject::connect(&launcher, &AppLauncher::windowCreated, &app, [session](QQuickWindow *window) {
+        reportFirstFrame(window, [session] { return session->state().status == SessionStatus::NeedsLogin; });
+    });
+    QObject::connect(&launcher, &AppLauncher::failed, &app, [] { QCoreApplication::exit(1); });
+    launcher.start();
     return app.exec();
 }
 

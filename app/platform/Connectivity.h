@@ -18,6 +18,13 @@ public:
     // the platform cannot tell.
     virtual QList<ConnectionKind> currentKinds() = 0;
 
+    // Starts the platform's monitor where setting it up is costly (the
+    // desktop loads a QNetworkInformation backend); the App does it once its
+    // first page is on screen. Until then currentKinds() may throw; once the
+    // monitor answers, kindsChanged() is emitted. Monitors that are ready at
+    // once do nothing here.
+    virtual void start() {}
+
 Q_SIGNALS:
     // The connection kinds changed; currentKinds() tells the new ones.
     void kindsChanged();

@@ -4,7 +4,7 @@
 
 namespace {
 
-QNetworkInformation *backend()
+QNetworkInformation *loadBackend()
 {
     if (QNetworkInformation *info = QNetworkInformation::instance())
         return info;
@@ -15,18 +15,23 @@ QNetworkInformation *backend()
 
 } // namespace
 
-DesktopConnectivity::DesktopConnectivity(QObject *parent)
-    : Connectivity(parent)
+void DesktopConnectivity::start()
 {
-    if (QNetworkInformation *info = backend()) {
+    if (m_started)
+        return;
+    m_started = true;
+    if (QNetworkInformation *info = loadBackend()) {
         connect(info, &QNetworkInformation::reachabilityChanged, this, &Connectivity::kindsChanged);
         connect(info, &QNetworkInformation::transportMediumChanged, this, &Connectivity::kindsChanged);
     }
+    emit kindsChanged();
 }
 
 QList<ConnectionKind> DesktopConnectivity::currentKinds()
 {
-    QNetworkInformation *info = backend();
+    if (!m_started)
+        throw std::runtime_error("network information not started");
+    QNetworkInformation *info = QNetworkInformation::instance();
     if (!info)
         throw std::runtime_error("no network information backend");
     if (info->reachability() == QNetworkInformation::Reachability::Unknown)

@@ -8,15 +8,20 @@
 // is reported with its transport medium; when the backend cannot tell the
 // medium, as glib cannot, a reachable network counts as Ethernet (the
 // desktop's usual wired or bridged link). No reachable network is None.
+// The backend is loaded by start(), not before.
 class DesktopConnectivity final : public Connectivity
 {
     Q_OBJECT
 public:
-    explicit DesktopConnectivity(QObject *parent = nullptr);
+    using Connectivity::Connectivity;
 
     QList<ConnectionKind> currentKinds() override;
+    void start() override;
 
     // The rule above, for the values the backend reports.
     static QList<ConnectionKind> kindsFor(QNetworkInformation::Reachability reachability,
                                           QNetworkInformation::TransportMedium medium);
+
+private:
+    bool m_started = false;
 };

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-// Scripted connectivity, for tests.
+// Scripted connectivity, for tests; start() only records that it ran.
 class MemoryConnectivity final : public Connectivity
 {
     Q_OBJECT
@@ -13,6 +13,7 @@ public:
     QList<ConnectionKind> kinds{ConnectionKind::Wifi};
     bool failQuery = false;
     int queries = 0;
+    bool started = false;
 
     QList<ConnectionKind> currentKinds() override
     {
@@ -21,6 +22,8 @@ public:
             throw std::runtime_error("connectivity query failed");
         return kinds;
     }
+
+    void start() override { started = true; }
 
     // The device's connections change to `next`.
     void change(const QList<ConnectionKind> &next)

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/PushMessaging.h"
 
+#include <QCoroSignal>
 #include <stdexcept>
 
 // Scripted push messaging, for tests: a settable token, failures on demand,
-// and token changes and foreground messages emitted on request.
+// an initialisation held until released, and token changes and foreground
+// messages emitted on request.
 class MemoryPushMessaging final : public PushMessaging
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ public:
     std::optional<QString> token = QStringLiteral("memory-device-token");
     bool permission = true;
     bool failInitialize = false;
+    bool holdInitialize = false; // initialize() waits for releaseInitialize()
     bool failPermission = false;
     bool failToken = false;
     int initializeCalls = 0;
@@ -23,6 +26,8 @@ public:
     QCoro::Task<> initialize(PushClientConfig clientConfig) override
     {
         ++initializeCalls;
+        if (holdInitialize)
+            co_await qCoro(this, &MemoryPushMessaging::initializeReleased);
         if (failInitialize)
             throw std::runtime_error("messaging service unavailable");
         config = clientConfig;
@@ -51,4 +56,8 @@ public:
         emit tokenRefreshed(newToken);
     }
     void deliverForeground(const QString &title, const QString &body) { emit foregroundMessage(title, body); }
+    void releaseInitialize() { emit initializeReleased(); }
+
+Q_SIGNALS:
+    void initializeReleased();
 };

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
@@ -7,7 +6,11 @@ import Kavelo
 // The App's window: the offline banner over every page, the page stack whose
 // root is the session gate, the sheets and the one message bar. Views reach
 // these through the Navigator singleton.
-ApplicationWindow {
+//
+// The window starts with the gate alone: the page stack (PageStack.qml) is
+// created at the first push, with the gate as its root, and the sheet host
+// (SheetHost.qml) at the first sheet, so the first page needs no Controls.
+Window {
     id: window
 
     width: 390
@@ -15,7 +18,6 @@ ApplicationWindow {
     visible: true
     title: "Kavelo"
     color: KavTheme.palette.background
-    locale: Qt.locale(LocaleNotifier.code)
 
     Binding {
         target: KavTheme
@@ -31,13 +33,19 @@ ApplicationWindow {
             id: banner
             Layout.fillWidth: true
         }
-        StackView {
-            id: stack
-            objectName: "pageStack"
+        Item {
+            id: pages
             Layout.fillWidth: true
             Layout.fillHeight: true
-            initialItem: SessionGateView {
+
+            SessionGateView {
                 id: gateView
+                width: pages.width
+                height: pages.height
+            }
+            Loader {
+                id: stack
+                anchors.fill: parent
             }
         }
     }
@@ -51,18 +59,16 @@ ApplicationWindow {
         z: 10
     }
 
-    Component {
-        id: sheetHost
-        SheetHost {}
-    }
-
     Connections {
         target: Navigator
         function onPushRequested(url, properties) {
-            stack.push(url, properties)
+            if (stack.status === Loader.Null)
+                stack.setSource("PageStack.qml", { initialItem: gateView })
+            stack.item.push(url, properties)
         }
         function onPopRequested() {
-            stack.pop()
+            if (stack.item)
+                stack.item.pop()
         }
         function onPageRequested(request) {
             const page = stack.push(request.url, request.properties)
@@ -73,7 +79,7 @@ ApplicationWindow {
             })
         }
         function onSheetRequested(request) {
-            sheetHost.createObject(window, { request: request, dismissible: request.dismissible })
+            Qt.createComponent("SheetHost.qml").createObject(window, { request: request, dismissible: request.dismissible })
         }
         function onMessageRequested(text) {
             messageBar.show(text)
@@ -84,7 +90,8 @@ ApplicationWindow {
     Connections {
         target: gateView.gate
         function onPageChanged() {
-            stack.pop(null)
+            if (stack.item)
+                stack.item.pop(null)
         }
     }
 }

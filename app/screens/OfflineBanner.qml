@@ -4,40 +4,44 @@ import Kavelo
 
 // The red bar the App root shows above every page while the device is
 // offline. It follows ConnectivityNotifier by itself; `shown` can be set to
-// show it regardless (the gallery does). Hidden, it takes no room.
+// show it regardless (the gallery does). Hidden, it takes no room; its
+// content is built the first time it shows.
 Rectangle {
     id: banner
 
     property bool shown: !ConnectivityNotifier.online
+    readonly property string message: "Sin conexión a internet"
 
     visible: shown
-    implicitWidth: row.implicitWidth + 2 * 16
-    implicitHeight: visible ? row.implicitHeight + 2 * 8 : 0
+    implicitWidth: content.implicitWidth + 2 * 16
+    implicitHeight: visible ? content.implicitHeight + 2 * 8 : 0
     color: "#B91C1C"
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: message.text
+    Accessible.name: message
 
-    Row {
-        id: row
+    Loader {
+        id: content
         anchors.centerIn: parent
-        spacing: 8
+        active: banner.visible || status === Loader.Ready
+        sourceComponent: Row {
+            spacing: 8
 
-        KavIcon {
-            name: "wifi_off"
-            size: 18
-            color: "#FFFFFF"
-            anchors.verticalCenter: parent.verticalCenter
-        }
+            KavIcon {
+                name: "wifi_off"
+                size: 18
+                color: "#FFFFFF"
+                anchors.verticalCenter: parent.verticalCenter
+            }
 
-        KavBodyText {
-            id: message
-            text: "Sin conexión a internet"
-            size: 13
-            weight: 800
-            color: "#FFFFFF"
-            anchors.verticalCenter: parent.verticalCenter
-            Accessible.ignored: true
+            KavBodyText {
+                text: banner.message
+                size: 13
+                weight: 800
+                color: "#FFFFFF"
+                anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true
+            }
         }
     }
 }

@@ -4,8 +4,10 @@
 #include "platform/PushMessaging.h"
 #include "session/ApiClient.h"
 
+#include <QCoroSignal>
 #include <QDebug>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 namespace {
 
@@ -34,7 +36,13 @@ QCoro::Task<> PushService::initialize()
 {
     if (m_initialized)
         co_return;
+    m_attempted = true;
+    ++m_running;
     QPointer<PushService> alive(this);
+    const auto finished = qScopeGuard([alive] {
+        if (alive && --alive->m_running == 0)
+            Q_EMIT alive->initializeFinished();
+    });
     try {
         const PushClientConfig config = PushClientConfig::fromBuild();
         co_await m_messaging.initialize(config);
@@ -55,12 +63,21 @@ QCoro::Task<> PushService::initialize()
     }
 }
 
+QCoro::Task<> PushService::initialized()
+{
+    if (!m_attempted)
+        co_await initialize();
+    else if (m_running > 0)
+        co_await qCoro(this, &PushService::initializeFinished);
+}
+
 QCoro::Task<> PushService::registerToken(ApiClient &apiRef)
 {
-    if (!m_initialized)
-        co_return;
     QPointer<PushService> alive(this);
     QPointer<ApiClient> api(&apiRef);
+    co_await initialized();
+    if (!alive || !m_initialized)
+        co_return;
     try {
         const std::optional<QString> token = co_await m_messaging.deviceToken();
         if (!alive)

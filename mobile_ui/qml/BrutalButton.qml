@@ -67,12 +67,16 @@ Item {
             // Kept in the layout while loading so the button keeps its size.
             opacity: root.loading ? 0 : 1
 
-            KavIcon {
+            Loader {
+                // the icon, when the button has one
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.icon !== ""
-                name: root.icon
-                size: 16
-                color: root.colors.text
+                active: root.icon !== ""
+                visible: active
+                sourceComponent: KavIcon {
+                    name: root.icon
+                    size: 16
+                    color: root.colors.text
+                }
             }
             KavDisplayText {
                 anchors.verticalCenter: parent.verticalCenter
@@ -84,13 +88,25 @@ Item {
             }
         }
 
-        KavSpinner {
+        Loader {
+            // the spinner, loaded the first time the button is loading
+            id: spinner
             anchors.centerIn: parent
             width: 18
             height: 18
-            strokeWidth: 2.4
-            color: root.colors.text
+            active: root.loading || status === Loader.Ready
             visible: root.loading
+            source: active ? "KavSpinner.qml" : ""
+        }
+        Binding {
+            target: spinner.item
+            property: "strokeWidth"
+            value: 2.4
+        }
+        Binding {
+            target: spinner.item
+            property: "color"
+            value: root.colors.text
         }
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import MobileUi
 
@@ -18,7 +17,10 @@ ColumnLayout {
     spacing: 0
 
     onInputChanged: {
-        if (input && "formLabel" in input)
+        if (!input)
+            return
+        input.parent = holder
+        if ("formLabel" in input)
             input["formLabel"] = Qt.binding(() => root.label)
     }
 
@@ -37,12 +39,23 @@ ColumnLayout {
             Accessible.ignored: true
         }
     }
-    Control {
+    Item {
+        // holds the input, as wide as the field and as high as the input wants
+        id: holder
         Layout.fillWidth: true
-        padding: 0
-        contentItem: root.input
-        background: null
+        implicitWidth: root.input ? root.input.implicitWidth : 0
+        implicitHeight: root.input ? root.input.implicitHeight : 0
         Accessible.ignored: true
+    }
+    Binding {
+        target: root.input
+        property: "width"
+        value: holder.width
+    }
+    Binding {
+        target: root.input
+        property: "height"
+        value: holder.height
     }
     KavBodyText {
         Layout.fillWidth: true

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import MobileUi
 
@@ -27,8 +26,9 @@ FocusScope {
     property string formLabel
 
     readonly property bool multiLine: lines > 1 && !hidden
-    // The active editor: a TextField, or a TextArea for several lines.
-    readonly property Item editor: multiLine ? multiLineEditor : singleLineEditor
+    // The active editor: a TextInput, or a TextEdit for several lines (built
+    // only for a multi-line field).
+    readonly property Item editor: multiLine ? multiLineEditor.item : singleLineEditor
     readonly property int effectiveInputMethodHints: KavInputHints.effective(inputMethodHints, hidden, autocorrect,
                                                                              multiLine)
     readonly property color inkColor: KavTheme.palette.ink
@@ -74,17 +74,16 @@ FocusScope {
             color: root.inkColor
             opacity: 0.6
         }
-        TextField {
+        TextInput {
             id: singleLineEditor
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !root.multiLine
             focus: !root.multiLine
+            activeFocusOnTab: true
             text: root.text
             onTextChanged: root.text = text
             onAccepted: root.submitted()
-            placeholderText: root.placeholderText
-            placeholderTextColor: root.hintColor
             // The echo mode also marks the field as a password edit for
             // assistive technology; setting Accessible.passwordEdit here
             // as well would clear its accessible name.
@@ -106,35 +105,72 @@ FocusScope {
             topPadding: KavMetrics.fieldPadding
             bottomPadding: KavMetrics.fieldPadding
             verticalAlignment: TextInput.AlignVCenter
-            background: null
             Accessible.name: root.accessibleName
+            Accessible.description: root.placeholderText
+
+            Text {
+                // placeholder
+                x: singleLineEditor.leftPadding
+                y: singleLineEditor.topPadding
+                width: singleLineEditor.width - (singleLineEditor.leftPadding + singleLineEditor.rightPadding)
+                height: singleLineEditor.height - (singleLineEditor.topPadding + singleLineEditor.bottomPadding)
+                visible: singleLineEditor.length === 0 && singleLineEditor.preeditText === ""
+                         && (!singleLineEditor.activeFocus || singleLineEditor.horizontalAlignment !== Qt.AlignHCenter)
+                text: root.placeholderText
+                font: singleLineEditor.font
+                color: root.hintColor
+                verticalAlignment: singleLineEditor.verticalAlignment
+                elide: Text.ElideRight
+            }
         }
-        TextArea {
+        Loader {
             id: multiLineEditor
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: root.multiLine
-            focus: root.multiLine
-            text: root.text
-            onTextChanged: root.text = text
-            placeholderText: root.placeholderText
-            placeholderTextColor: root.hintColor
-            inputMethodHints: root.effectiveInputMethodHints
-            EnterKey.type: root.enterKeyType
-            readOnly: root.readOnly
-            wrapMode: TextEdit.Wrap
-            font: root.textFont
-            color: root.inkColor
-            selectionColor: KavColors.accent
-            selectedTextColor: KavColors.ink
-            cursorDelegate: KavCursor {}
-            leftPadding: root.leftTextPadding
-            rightPadding: KavMetrics.fieldPadding
-            topPadding: KavMetrics.fieldPadding
-            bottomPadding: KavMetrics.fieldPadding
-            implicitHeight: Math.max(contentHeight, root.lines * metrics.lineSpacing) + topPadding + bottomPadding
-            background: null
-            Accessible.name: root.accessibleName
+            // As high as its lines ask, or as its text needs.
+            Layout.preferredHeight: item ? Math.max(item.contentHeight, root.lines * metrics.lineSpacing)
+                                           + item.topPadding + item.bottomPadding
+                                         : 0
+            active: root.multiLine
+            visible: active
+            focus: active
+            sourceComponent: TextEdit {
+                id: area
+                focus: true
+                activeFocusOnTab: true
+                text: root.text
+                onTextChanged: root.text = text
+                inputMethodHints: root.effectiveInputMethodHints
+                EnterKey.type: root.enterKeyType
+                readOnly: root.readOnly
+                wrapMode: TextEdit.Wrap
+                font: root.textFont
+                color: root.inkColor
+                selectionColor: KavColors.accent
+                selectedTextColor: KavColors.ink
+                cursorDelegate: KavCursor {}
+                leftPadding: root.leftTextPadding
+                rightPadding: KavMetrics.fieldPadding
+                topPadding: KavMetrics.fieldPadding
+                bottomPadding: KavMetrics.fieldPadding
+                Accessible.name: root.accessibleName
+                Accessible.description: root.placeholderText
+
+                Text {
+                    // placeholder
+                    x: area.leftPadding
+                    y: area.topPadding
+                    width: area.width - (area.leftPadding + area.rightPadding)
+                    height: area.height - (area.topPadding + area.bottomPadding)
+                    visible: area.length === 0 && area.preeditText === ""
+                             && (!area.activeFocus || area.horizontalAlignment !== Qt.AlignHCenter)
+                    text: root.placeholderText
+                    font: area.font
+                    color: root.hintColor
+                    verticalAlignment: area.verticalAlignment
+                    elide: Text.ElideRight
+                }
+            }
         }
         Item {
             id: trailingSlot

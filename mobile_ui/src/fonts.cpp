@@ -10,9 +10,9 @@
 
 namespace mobileui {
 
-QStringList registerFonts()
+QStringList addFonts()
 {
-    static QStringList missing = [] {
+    static const QStringList missing = [] {
         QSet<QString> loaded;
         const QDir dir(QStringLiteral(":/MobileUi"));
         const QStringList files = dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
@@ -32,6 +32,15 @@ QStringList registerFonts()
         }
         if (!absent.isEmpty())
             qDebug().noquote() << "registerFonts failed: missing " + absent.join(QStringLiteral(", "));
+        return absent;
+    }();
+    return missing;
+}
+
+QStringList registerFonts()
+{
+    static const QStringList missing = [] {
+        const QStringList absent = addFonts();
         QGuiApplication::setFont(KavText::bodyFont());
         return absent;
     }();

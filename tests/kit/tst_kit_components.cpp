@@ -173,8 +173,9 @@ private slots:
         QVERIFY(box);
         QVERIFY(qAbs(box->property("fill").value<QColor>().alphaF() - 0.5f) < 0.01f);
         QCOMPARE(box->property("shadowOffset").toReal(), 0.0);
-        QQuickItem *spinner = findByClass(button, "KavSpinner_QMLTYPE");
-        QVERIFY(!spinner || spinner->isVisible());
+        // The spinner's arc.
+        QQuickItem *spinner = findByClass(button, "QQuickShape");
+        QVERIFY(spinner && spinner->isVisible());
         QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(button));
         accessiblePress(button);
         QCOMPARE(button->property("taps").toInt(), 0);
@@ -315,6 +316,10 @@ private slots:
         QVERIFY(field);
         auto *editor = field->property("editor").value<QQuickItem *>();
         QCOMPARE(accessibleName(editor), QStringLiteral("Correo electrónico"));
+        // The placeholder is what a screen reader gives as the description.
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("tu@correo.pe"));
         QVERIFY(findText(form, QStringLiteral(" *")));
         QVERIFY(findText(form, QStringLiteral("Ingresa un correo válido")));
         QCOMPARE(field->width(), 300.0);

@@ -97,6 +97,21 @@ private slots:
         QVERIFY(notifier.online());
     }
 
+    // The desktop monitor loads its backend only when started: until then
+    // it cannot tell (the flag stays online); starting it announces a change.
+    void desktopMonitorStartsOnRequest()
+    {
+        DesktopConnectivity platform;
+        QVERIFY_THROWS_EXCEPTION(std::exception, platform.currentKinds());
+        ConnectivityNotifier notifier(platform);
+        QVERIFY(notifier.online());
+        QSignalSpy kindsChanged(&platform, &Connectivity::kindsChanged);
+        platform.start();
+        QCOMPARE(kindsChanged.size(), 1);
+        platform.start();
+        QCOMPARE(kindsChanged.size(), 1);
+    }
+
     void desktopMapping_data()
     {
         QTest::addColumn<R>("reachability");

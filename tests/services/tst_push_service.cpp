@@ -241,6 +241,56 @@ private slots:
         QCOMPARE(messaging->initializeCalls, 1);
         QTRY_VERIFY(context.session().state().status != SessionStatus::Loading);
     }
+
+    // The App starts push messaging after its first page; the session
+    // restore comes before, and a repeated start initialises once.
+    void pushWaitsForTheFirstPage()
+    {
+        PlatformServices platform = PlatformServices::inMemory();
+        auto *messaging = static_cast<MemoryPushMessaging *>(platform.pushMessaging.get());
+        AppContext context(std::move(platform), m_server->baseUrl());
+        context.startForFirstPage();
+        QTRY_VERIFY(context.session().state().status != SessionStatus::Loading);
+        QTest::qWait(50);
+        QCOMPARE(messaging->initializeCalls, 0);
+        context.startAfterFirstPage();
+        context.startAfterFirstPage();
+        QTRY_VERIFY(context.push().isInitialized());
+        QCOMPARE(messaging->initializeCalls, 1);
+    }
+
+    // A restored session signs in before push messaging has started: its
+    // registration starts the initialisation, or waits for the one under
+    // way, and the token is still sent, once initialised.
+    void registrationAheadOfInitialisation_data()
+    {
+        QTest::addColumn<bool>("underWay");
+        QTest::newRow("not started") << false;
+        QTest::newRow("under way") << true;
+    }
+    void registrationAheadOfInitialisation()
+    {
+        QFETCH(bool, underWay);
+        ServicesFixture f(*m_server);
+        QVERIFY(f.signIn(QStringLiteral("residente@torres-del-sol.pe")));
+        MemoryPushMessaging messaging;
+        const QString token =
+            underWay ? QStringLiteral("token-while-initialising") : QStringLiteral("token-before-initialising");
+        messaging.token = token;
+        messaging.holdInitialize = underWay;
+        PushService push(messaging);
+        if (underWay)
+            push.initialize();
+        push.registerToken(f.api());
+        if (underWay) {
+            QTest::qWait(100);
+            QVERIFY(registration(f.documents(QStringLiteral("device-tokens")), token).isEmpty());
+            messaging.releaseInitialize();
+        }
+        QTRY_VERIFY(!registration(f.documents(QStringLiteral("device-tokens")), token).isEmpty());
+        QVERIFY(push.isInitialized());
+        QCOMPARE(messaging.initializeCalls, 1);
+    }
 };
 
 KAVELO_TEST_MAIN(TestPushService)

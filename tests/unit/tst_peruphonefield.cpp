@@ -79,11 +79,12 @@ private slots:
 
     void showsPrefixHintAndPhoneKeyboard()
     {
-        QCOMPARE(m_editor->property("placeholderText").toString(), QStringLiteral("987654321"));
         const auto items = m_renderer->rootObject()->findChildren<QQuickItem *>();
-        QVERIFY(std::any_of(items.begin(), items.end(), [](QQuickItem *item) {
-            return item->isVisible() && item->property("text").toString() == QLatin1String("+51");
-        }));
+        for (const char *hint : {"+51", "987654321"}) {
+            QVERIFY2(std::any_of(items.begin(), items.end(), [hint](QQuickItem *item) {
+                return item->isVisible() && item->property("text").toString() == QLatin1String(hint);
+            }), hint);
+        }
         const auto hints = Qt::InputMethodHints(m_editor->property("inputMethodHints").toInt());
         QVERIFY(hints.testFlag(Qt::ImhDialableCharactersOnly));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_editor);

@@ -84,14 +84,15 @@ bool runStep(SceneStep step, SceneEnv *env, const QString &what)
     return true;
 }
 
-void applyTheme(AppContext &context, QQuickWindow *window, bool dark)
+// `ownWindow`: the renderer's own window, when the view is a plain Item
+// sitting in it; its colour shows through transparent parts. A view that is
+// a window (the App's root) colours itself.
+void applyTheme(AppContext &context, QQuickWindow *ownWindow, bool dark)
 {
     context.theme().setDark(dark);
     OffscreenRenderer::setDark(dark);
-    // A view that is a plain Item sits in the renderer's own window, whose
-    // colour shows through transparent parts.
-    if (window && !window->inherits("QQuickApplicationWindow"))
-        window->setColor(KavTheme::instance()->palette().background);
+    if (ownWindow)
+        ownWindow->setColor(KavTheme::instance()->palette().background);
 }
 
 } // namespace
@@ -172,10 +173,11 @@ bool GalleryRunner::renderScene(const Scene &scene)
         }
     }
 
+    QQuickWindow *ownWindow = env.view == window ? nullptr : window;
     bool ok = writeImage(renderer.grab(), stem + QStringLiteral("-light.png"));
-    applyTheme(context, window, true);
+    applyTheme(context, ownWindow, true);
     ok = writeImage(renderer.grab(), stem + QStringLiteral("-dark.png")) && ok;
-    applyTheme(context, window, false);
+    applyTheme(context, ownWindow, false);
     return ok;
 }
 

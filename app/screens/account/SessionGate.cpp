@@ -52,6 +52,11 @@ QString SessionGate::pageFor(const SessionState &state)
     return QStringLiteral("LoadingPage");
 }
 
+QUrl SessionGate::pageUrlFor(const SessionState &state)
+{
+    return Navigator::viewUrl(pageFor(state) + QStringLiteral("View"));
+}
+
 QUrl SessionGate::pageUrl() const
 {
     return Navigator::viewUrl(m_pageName + QStringLiteral("View"));

@@ -21,6 +21,8 @@ public:
     // The view (without "View") shown for a state: "LoadingPage",
     // "ServerConfigScreen", ..., "RoleHome".
     static QString pageFor(const SessionState &state);
+    // The view file of that page.
+    static QUrl pageUrlFor(const SessionState &state);
 
     QString pageName() const { return m_pageName; }
     QUrl pageUrl() const;

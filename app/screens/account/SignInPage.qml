@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import MobileUi
 
@@ -20,7 +19,6 @@ Rectangle {
         contentHeight: Math.max(height, column.implicitHeight + 2 * KavMetrics.spaceXxl)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
@@ -29,5 +27,18 @@ Rectangle {
             y: Math.max(KavMetrics.spaceXxl, (flick.height - implicitHeight) / 2)
             spacing: root.spacing
         }
+    }
+
+    Loader {
+        // the scroll bar, loaded the first time the column overflows
+        readonly property bool overflows: flick.height > 0 && flick.contentHeight > flick.height
+
+        function loadOnOverflow() {
+            if (overflows && status === Loader.Null)
+                setSource("SignInScrollBar.qml", { flickable: flick })
+        }
+
+        onOverflowsChanged: loadOnOverflow()
+        Component.onCompleted: loadOnOverflow()
     }
 }

@@ -92,6 +92,37 @@ private slots:
         ui->app().context->theme().setDark(false);
     }
 
+    // The form's scroll bar comes once the column overflows the page: a tall
+    // page has none, a short one gets one that follows the scrolling.
+    void scrollBarOnceTheFormOverflows()
+    {
+        auto ui = harness();
+        QVERIFY(ui->loadView(QStringLiteral("LoginScreenView")));
+        const auto scrollBar = [&ui]() -> QQuickItem * {
+            const auto items = ui->rootItem()->findChildren<QQuickItem *>();
+            for (QQuickItem *item : items) {
+                if (item->inherits("QQuickScrollBar"))
+                    return item;
+            }
+            return nullptr;
+        };
+        QQuickItem *flick = nullptr;
+        for (QQuickItem *item : ui->rootItem()->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickFlickable"))
+                flick = item;
+        }
+        QVERIFY(flick);
+        QVERIFY(!scrollBar());
+
+        ui->rootItem()->setHeight(300);
+        QTRY_VERIFY(scrollBar());
+        QQuickItem *bar = scrollBar();
+        QVERIFY(bar->property("size").toReal() < 1.0);
+        QCOMPARE(bar->property("position").toReal(), 0.0);
+        flick->setProperty("contentY", 100);
+        QVERIFY(bar->property("position").toReal() > 0.0);
+    }
+
     // The demo resident signs in by typing and tapping, and lands on the
     // resident's home.
     void signInByTypingReachesTheHome()

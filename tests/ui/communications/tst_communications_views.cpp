@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include "KavTheme.h"
+#include "providers/BuildingNotifier.h"
 #include "screens/Navigator.h"
 #include "screens/communications/AdminAlertasScreen.h"
 #include "screens/communications/AdminNoticiasScreen.h"
@@ -174,6 +175,70 @@ private slots:
         QTRY_VERIFY(!ui->findByName(QStringLiteral("Marcar todo leído")));
     }
 
+    // In the App's own window the sheet host is created at the first sheet:
+    // the admin's first sheet of the run opens from the drawer's "Noticias",
+    // takes a multi-line text and, once published, closes and reloads the
+    // list. The post goes to the first building by name (Miraflores), which
+    // no other case here reads.
+    void adminPublishesInTheApp()
+    {
+        auto ui = admin();
+        QVERIFY(ui && ui->loadApp());
+        QVERIFY(ui->waitForName(QStringLiteral("Menú")));
+        QTRY_VERIFY(!ui->app().context->buildings().state().loading);
+        QVERIFY(ui->tapName(QStringLiteral("Menú")));
+        QTest::qWait(400); // the drawer slides in
+        QVERIFY(ui->tapName(QStringLiteral("Comunicación")));
+        QVERIFY(ui->waitForName(QStringLiteral("Noticias")));
+        QVERIFY(ui->tapName(QStringLiteral("Noticias")));
+        QVERIFY(ui->waitForName(QStringLiteral("Nueva noticia")));
+        QTest::qWait(500); // the drawer slides out
+
+        QVERIFY(ui->tapName(QStringLiteral("Nueva noticia")));
+        QVERIFY(ui->waitForName(QStringLiteral("Publicar noticia")));
+        QTest::qWait(300); // the sheet slides in
+        QVERIFY(ui->typeIntoName(QStringLiteral("Título"), QStringLiteral("Ascensor nuevo")));
+        QVERIFY(ui->typeIntoName(QStringLiteral("Contenido"), QStringLiteral("Funciona desde el lunes.")));
+        QVERIFY(ui->tapName(QStringLiteral("Publicar noticia")));
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("Publicar noticia")));
+        QVERIFY(ui->waitForName(QStringLiteral("Ascensor nuevo")));
+    }
+
+    // The resident's first pushed page creates the page stack: "Notificaciones"
+    // from "Más" shows the inbox over the shell, and "Atrás" returns to it.
+    // Then a second page over a pushed one: a document over the documents.
+    void residentOpensPagesInTheApp()
+    {
+        auto ui = resident();
+        QVERIFY(ui && ui->loadApp());
+        QVERIFY(ui->waitForName(QStringLiteral("Más")));
+        QVERIFY(!ui->findByObjectName(QStringLiteral("pageStack")));
+        QVERIFY(ui->tapName(QStringLiteral("Más")));
+        QVERIFY(ui->waitForName(QStringLiteral("MÁS OPCIONES")));
+        QTest::qWait(300); // the sheet slides in
+        QVERIFY(ui->tapName(QStringLiteral("Notificaciones")));
+        QVERIFY(ui->waitForName(QStringLiteral("Mantenimiento de ascensores")));
+        QVERIFY(ui->findByObjectName(QStringLiteral("pageStack")));
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("MÁS OPCIONES")));
+
+        QVERIFY(ui->tapName(QStringLiteral("Atrás")));
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("Mantenimiento de ascensores")));
+        QVERIFY(ui->waitForName(QStringLiteral("Más")));
+
+        QVERIFY(ui->tapName(QStringLiteral("Más")));
+        QVERIFY(ui->waitForName(QStringLiteral("MÁS OPCIONES")));
+        QTest::qWait(300);
+        QVERIFY(ui->tapName(QStringLiteral("Documentos")));
+        QVERIFY(ui->waitForName(QStringLiteral("Carta de bienvenida")));
+        QTest::qWait(500); // the page slides in
+        QVERIFY(ui->tapName(QStringLiteral("Carta de bienvenida")));
+        QVERIFY(ui->waitForName(QStringLiteral("Bienvenido a Torres del Sol - San Isidro")));
+        QTest::qWait(500);
+        QVERIFY(ui->tapName(QStringLiteral("Atrás")));
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("Bienvenido a Torres del Sol - San Isidro")));
+        QVERIFY(ui->waitForName(QStringLiteral("Procedimiento de mudanza")));
+    }
+
     void documents()
     {
         auto ui = resident();
@@ -221,7 +286,6 @@ private slots:
         QTRY_COMPARE(screen->posts().size(), before - 1);
         QVERIFY(!screen->hasError());
     }
-
 };
 
 KAVELO_TEST_MAIN(TestCommunicationsViews)
