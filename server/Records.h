@@ -1,6 +1,6 @@
 #pragma once
 // The document collections that several endpoint groups read (claims,
-// bookings, alerts, fees, visits) and the rules every reader shares.
+// bookings, alerts, fees, visits, the finance records) and the rules every reader shares.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -14,6 +14,10 @@ inline constexpr const char *kFees = "fees";
 inline constexpr const char *kVisits = "visits";
 inline constexpr const char *kPosts = "posts";
 inline constexpr const char *kNotifications = "notifications";
+inline constexpr const char *kPaymentMethods = "paymentMethods";
+inline constexpr const char *kServices = "services";
+inline constexpr const char *kMeterReadings = "meterReadings";
+inline constexpr const char *kUtilityReceipts = "utilityReceipts";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

@@ -16,6 +16,10 @@ void registerAllRoutes(Router &router, bool testControls)
     registerBulkImportRoutes(router);
     registerResidentHomeRoutes(router);
     registerCommunicationRoutes(router);
+    registerFeeRoutes(router);
+    registerPaymentMethodRoutes(router);
+    registerServiceRoutes(router);
+    registerResidentFinanceRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

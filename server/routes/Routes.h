@@ -16,6 +16,10 @@ void registerStaffRoutes(Router &router);
 void registerBulkImportRoutes(Router &router);
 void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
+void registerFeeRoutes(Router &router);
+void registerPaymentMethodRoutes(Router &router);
+void registerServiceRoutes(Router &router);
+void registerResidentFinanceRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

@@ -18,6 +18,9 @@ void demoBuildings(Database &db);
 void demoActivity(Database &db);
 // News posts and notification inboxes (document records).
 void demoCommunications(Database &db);
+// Fees with receipts and payments, payment methods, services, coefficients,
+// meter readings and a utility bill (after demoActivity).
+void demoFinance(Database &db);
 } // namespace seed
 
 } // namespace kavelo::server
