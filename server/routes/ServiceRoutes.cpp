@@ -21,6 +21,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -119,8 +120,11 @@ void listServices(Call &call)
 {
     const Building building = adminBuilding(call);
     const std::vector<Document> fees = call.services.documents.list(records::kFees, buildingcalls::scopeOf(building));
+    // In the order they were defined, oldest first.
+    std::vector<Document> services = call.services.documents.list(records::kServices, buildingcalls::scopeOf(building));
+    std::reverse(services.begin(), services.end());
     json list = json::array();
-    for (const Document &service : call.services.documents.list(records::kServices, buildingcalls::scopeOf(building))) {
+    for (const Document &service : services) {
         json item = service.toJson();
         item.erase("unitIds");
         json participants = json::array();
