@@ -9,6 +9,9 @@ import Kavelo
 BrutalCard {
     id: card
 
+    // Blue text that stays readable on the dark surface.
+    readonly property color infoInk: KavTheme.theme.dark ? KavColors.infoFill : KavColors.info
+
     required property fee entry
 
     signal registerClicked
@@ -50,14 +53,14 @@ BrutalCard {
             text: card.entry.paidText
             size: 13
             weight: Font.DemiBold
-            color: KavColors.accent
+            color: card.infoInk
             Accessible.name: text
         }
         CardAction {
             visible: card.entry.hasReceipt
             text: "Comprobante enviado"
             icon: "receipt_long"
-            color: KavColors.accent
+            color: card.infoInk
             onClicked: card.receiptClicked()
         }
         RowLayout {

@@ -9,6 +9,9 @@ import Kavelo
 BrutalCard {
     id: card
 
+    // Blue text that stays readable on the dark surface.
+    readonly property color infoInk: KavTheme.theme.dark ? KavColors.infoFill : KavColors.info
+
     required property payment entry
     property bool voiding: false
 
@@ -86,7 +89,7 @@ BrutalCard {
                 visible: card.entry.hasEvidence
                 text: "Ver evidencia"
                 icon: "image"
-                color: KavColors.accent
+                color: card.infoInk
                 onClicked: card.evidenceClicked()
             }
             Item {

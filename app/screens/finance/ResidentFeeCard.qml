@@ -9,6 +9,9 @@ import Kavelo
 BrutalCard {
     id: card
 
+    // Blue text that stays readable on the dark surface.
+    readonly property color infoInk: KavTheme.theme.dark ? KavColors.infoFill : KavColors.info
+
     required property fee entry
     property bool uploading: false
 
@@ -61,14 +64,14 @@ BrutalCard {
             KavIcon {
                 name: "check_circle"
                 size: 18
-                color: KavColors.accent
+                color: card.infoInk
             }
             KavBodyText {
                 Layout.fillWidth: true
                 text: "Comprobante enviado — esperando confirmación"
                 size: 13
                 weight: Font.DemiBold
-                color: KavColors.accent
+                color: card.infoInk
                 wrapMode: Text.Wrap
                 Accessible.name: text
             }
