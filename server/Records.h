@@ -18,6 +18,7 @@ inline constexpr const char *kPaymentMethods = "paymentMethods";
 inline constexpr const char *kServices = "services";
 inline constexpr const char *kMeterReadings = "meterReadings";
 inline constexpr const char *kUtilityReceipts = "utilityReceipts";
+inline constexpr const char *kPenaltyRules = "penaltyRules";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

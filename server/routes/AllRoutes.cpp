@@ -16,6 +16,7 @@ void registerAllRoutes(Router &router, bool testControls)
     registerBulkImportRoutes(router);
     registerResidentHomeRoutes(router);
     registerCommunicationRoutes(router);
+    registerPenaltyRoutes(router);
     registerFeeRoutes(router);
     registerPaymentMethodRoutes(router);
     registerServiceRoutes(router);

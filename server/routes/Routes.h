@@ -17,6 +17,7 @@ void registerBulkImportRoutes(Router &router);
 void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
 void registerFeeRoutes(Router &router);
+void registerPenaltyRoutes(Router &router);
 void registerPaymentMethodRoutes(Router &router);
 void registerServiceRoutes(Router &router);
 void registerResidentFinanceRoutes(Router &router);

@@ -510,6 +510,57 @@ private slots:
         QVERIFY(fee("fee-tds-5").value("receipt").isNull());
     }
 
+    void penaltyRules_setTheSurchargeOfOverdueFees()
+    {
+        const Auth admin = as(kCompanyAdmin);
+        const QString rules = QStringLiteral("/buildings/bld-tds-2/fees/penalty-rules");
+        QCOMPARE(http().post(rules, {{"name", "x"}, {"calculationType", "DAILY"}, {"amount", 5}, {"graceDays", 0},
+                                     {"frequency", "ONCE"}}, admin).status,
+                 400);
+        QCOMPARE(http().post(rules, {{"name", " "}, {"calculationType", "FIXED"}, {"amount", 5}, {"graceDays", 0},
+                                     {"frequency", "ONCE"}}, admin).status,
+                 400);
+        const Reply fixed = http().post(rules, {{"name", "Multa por mora"}, {"calculationType", "FIXED"}, {"amount", 20},
+                                                {"graceDays", 5}, {"frequency", "ONCE"}}, admin);
+        QCOMPARE(fixed.status, 201);
+        QCOMPARE(fixed.json().value("isActive").toBool(), true);
+        QCOMPARE(http().post(rules, {{"name", "Interés"}, {"calculationType", "PERCENTAGE"}, {"amount", 5},
+                                     {"graceDays", 0}, {"frequency", "MONTHLY"}}, admin).status,
+                 201);
+        QCOMPARE(http().post(rules, {{"name", "Tardía"}, {"calculationType", "FIXED"}, {"amount", 99},
+                                     {"graceDays", 60}, {"frequency", "ONCE"}}, admin).status,
+                 201);
+        const Reply off = http().post(rules, {{"name", "Apagada"}, {"calculationType", "FIXED"}, {"amount", 7},
+                                              {"graceDays", 0}, {"frequency", "ONCE"}}, admin);
+        QCOMPARE(http().patch(rules + "/" + off.json().value("id").toString(), {{"isActive", false}}, admin).status, 200);
+        QCOMPARE(array(http().get(rules, admin)).size(), 4);
+
+        const QString feesPath = QStringLiteral("/buildings/bld-tds-2/fees");
+        const Reply late = http().post(feesPath, {{"unitId", "unt-tds-2-201"}, {"description", "Atrasada"},
+                                                  {"amount", 100}, {"dueDate", day(-40)}}, admin);
+        const Reply early = http().post(feesPath, {{"unitId", "unt-tds-2-202"}, {"description", "Al día"},
+                                                   {"amount", 100}, {"dueDate", day(3)}}, admin);
+        QCOMPARE(late.status, 201);
+        QCOMPARE(early.status, 201);
+        // Twice: the surcharge is replaced, not added up.
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(http().post(QStringLiteral("/buildings/bld-tds-2/fees/apply-surcharges"), {}, admin).status, 200);
+        const QJsonArray fees = array(http().get(feesPath, admin));
+        // 20 once (5 days of grace passed) + 5 % of 100 for each started 30
+        // days of the 40 late (2 × 5); the 60-day rule and the inactive one add nothing.
+        QCOMPARE(byId(fees, late.json().value("id").toString()).value("surcharge").toDouble(), 30.0);
+        QCOMPARE(byId(fees, late.json().value("id").toString()).value("status").toString(), QStringLiteral("OVERDUE"));
+        QCOMPARE(byId(fees, early.json().value("id").toString()).value("surcharge").toDouble(), 0.0);
+        // Paying amount + surcharge settles it.
+        QCOMPARE(http().post(QStringLiteral("%1/%2/payments").arg(feesPath, late.json().value("id").toString()),
+                             {{"amount", 130}, {"paymentDate", day(0)}, {"method", "CASH"}}, admin).status,
+                 201);
+        QCOMPARE(byId(array(http().get(feesPath, admin)), late.json().value("id").toString()).value("status").toString(),
+                 QStringLiteral("PAID"));
+        QCOMPARE(http().post(QStringLiteral("/buildings/bld-tds-1/fees/penalty-rules"), {{"name", "x"}}, as(kResident)).status, 403);
+        QCOMPARE(http().post(QStringLiteral("/buildings/bld-tds-2/fees/apply-surcharges"), {}, as(kOtherAdmin)).status, 404);
+    }
+
     // Every administrator route refuses residents and other companies, and
     // nothing changes.
     void refusals_data()
