@@ -21,30 +21,11 @@ namespace kavelo::gallery {
 
 namespace {
 
-Scene scene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
-            SceneStep drive = nullptr)
-{
-    Scene s;
-    s.name = QLatin1String(name);
-    s.state = QLatin1String(state);
-    s.folder = QLatin1String(folder);
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
-    s.properties = std::move(properties);
-    s.prepare = prepare;
-    s.drive = drive;
-    return s;
-}
-
-QVariantMap building(const char *id)
-{
-    return {{QStringLiteral("buildingId"), QLatin1String(id)}};
-}
-
 // A building and one of its fees, as the fee list hands them to a sheet.
 QVariantMap withFee(const char *json)
 {
     const Fee fee = Fee::fromJson(QJsonDocument::fromJson(QByteArray(json)).object());
-    QVariantMap properties = building("bld-tds-1");
+    QVariantMap properties = buildingProperty("bld-tds-1");
     properties.insert(QStringLiteral("fee"), QVariant::fromValue(fee));
     return properties;
 }
@@ -263,32 +244,32 @@ QCoro::Task<> sectionsOpen(SceneEnv *env)
 QList<Scene> financeScenes()
 {
     QList<Scene> scenes;
-    scenes << scene("admin", "AdminCuotasScreen", "", building("bld-tds-1"), signInAdmin)
-           << scene("admin", "AdminCuotasScreen", "empty", building("bld-tds-3"), signInAdmin)
-           << scene("admin", "AdminCuotasScreen", "error", building("bld-tds-1"), feesFail)
-           << scene("admin", "AdminCuotasScreen", "receipt", building("bld-tds-1"), signInAdmin, openReceipt)
-           << scene("admin", "CreateFeeSheet", "", building("bld-tds-1"), signInAdmin, bulkFilled)
-           << scene("admin", "CreateFeeSheet", "invalid", building("bld-tds-1"), signInAdmin, bulkRefused)
-           << scene("admin", "CreateFeeSheet", "individual", building("bld-tds-1"), signInAdmin, individualFilled)
-           << scene("admin", "CreateFeeSheet", "service", building("bld-tds-1"), signInAdmin, waterPreview)
-           << scene("admin", "CreateFeeSheet", "service-refused", building("bld-tds-1"), signInAdmin, waterRefused)
-           << scene("admin", "CreateFeeSheet", "service-percentage", building("bld-tds-1"), signInAdmin, lightPreview)
-           << scene("admin", "RegisterPaymentSheet", "", withFee(kPartialFee), signInAdmin, paymentFilled)
-           << scene("admin", "RegisterPaymentSheet", "invalid", withFee(kPendingFee), signInAdmin, paymentRefused)
-           << scene("admin", "PaymentHistorySheet", "", withFee(kPartialFee), signInAdmin, imagesLoaded)
-           << scene("admin", "PaymentHistorySheet", "empty", withFee(kPendingFee), signInAdmin)
-           << scene("admin", "PaymentHistorySheet", "confirm-void", withFee(kPartialFee), signInAdmin, askVoid)
-           << scene("admin", "AdminMetodosPagoScreen", "", building("bld-tds-1"), signInAdmin, imagesLoaded)
-           << scene("admin", "AdminMetodosPagoScreen", "empty", building("bld-tds-3"), signInAdmin)
-           << scene("admin", "AdminMetodosPagoScreen", "error", building("bld-tds-1"), methodsFail)
-           << scene("admin", "AdminMetodosPagoScreen", "confirm-delete", building("bld-tds-1"), signInAdmin,
+    scenes << viewScene("admin", "AdminCuotasScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminCuotasScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminCuotasScreen", "error", buildingProperty("bld-tds-1"), feesFail)
+           << viewScene("admin", "AdminCuotasScreen", "receipt", buildingProperty("bld-tds-1"), signInAdmin, openReceipt)
+           << viewScene("admin", "CreateFeeSheet", "", buildingProperty("bld-tds-1"), signInAdmin, bulkFilled)
+           << viewScene("admin", "CreateFeeSheet", "invalid", buildingProperty("bld-tds-1"), signInAdmin, bulkRefused)
+           << viewScene("admin", "CreateFeeSheet", "individual", buildingProperty("bld-tds-1"), signInAdmin, individualFilled)
+           << viewScene("admin", "CreateFeeSheet", "service", buildingProperty("bld-tds-1"), signInAdmin, waterPreview)
+           << viewScene("admin", "CreateFeeSheet", "service-refused", buildingProperty("bld-tds-1"), signInAdmin, waterRefused)
+           << viewScene("admin", "CreateFeeSheet", "service-percentage", buildingProperty("bld-tds-1"), signInAdmin, lightPreview)
+           << viewScene("admin", "RegisterPaymentSheet", "", withFee(kPartialFee), signInAdmin, paymentFilled)
+           << viewScene("admin", "RegisterPaymentSheet", "invalid", withFee(kPendingFee), signInAdmin, paymentRefused)
+           << viewScene("admin", "PaymentHistorySheet", "", withFee(kPartialFee), signInAdmin, imagesLoaded)
+           << viewScene("admin", "PaymentHistorySheet", "empty", withFee(kPendingFee), signInAdmin)
+           << viewScene("admin", "PaymentHistorySheet", "confirm-void", withFee(kPartialFee), signInAdmin, askVoid)
+           << viewScene("admin", "AdminMetodosPagoScreen", "", buildingProperty("bld-tds-1"), signInAdmin, imagesLoaded)
+           << viewScene("admin", "AdminMetodosPagoScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminMetodosPagoScreen", "error", buildingProperty("bld-tds-1"), methodsFail)
+           << viewScene("admin", "AdminMetodosPagoScreen", "confirm-delete", buildingProperty("bld-tds-1"), signInAdmin,
                     askDeleteMethod)
-           << scene("admin", "CreateMethodSheet", "", building("bld-tds-1"), signInAdmin, methodFilled)
-           << scene("admin", "CreateMethodSheet", "invalid", building("bld-tds-1"), signInAdmin, methodRefused)
-           << scene("resident", "ResidentCuotasScreen", "", {}, signInResident, imagesLoaded)
-           << scene("resident", "ResidentCuotasScreen", "sections-open", {}, signInResident, sectionsOpen)
-           << scene("resident", "ResidentCuotasScreen", "empty", {}, signInMiradorResident)
-           << scene("resident", "ResidentCuotasScreen", "error", {}, myFeesFail);
+           << viewScene("admin", "CreateMethodSheet", "", buildingProperty("bld-tds-1"), signInAdmin, methodFilled)
+           << viewScene("admin", "CreateMethodSheet", "invalid", buildingProperty("bld-tds-1"), signInAdmin, methodRefused)
+           << viewScene("resident", "ResidentCuotasScreen", "", {}, signInResident, imagesLoaded)
+           << viewScene("resident", "ResidentCuotasScreen", "sections-open", {}, signInResident, sectionsOpen)
+           << viewScene("resident", "ResidentCuotasScreen", "empty", {}, signInMiradorResident)
+           << viewScene("resident", "ResidentCuotasScreen", "error", {}, myFeesFail);
     return scenes;
 }
 
