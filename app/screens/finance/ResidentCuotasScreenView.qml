@@ -28,23 +28,32 @@ Item {
 
         KavRefreshListView {
             id: list
+
+            // Until the person scrolls, the list stays at its top while the
+            // sections above the fees arrive.
+            property bool touched: false
+
             model: page.logic.fees
             spacing: KavMetrics.spaceM
             topMargin: KavMetrics.spaceS
             bottomMargin: KavMetrics.pagePadding
             refreshing: page.logic.loading
             onRefresh: page.logic.load()
+            onMovementStarted: touched = true
 
             header: ColumnLayout {
                 x: KavMetrics.pagePadding
                 width: list.width - 2 * KavMetrics.pagePadding
                 spacing: KavMetrics.spaceM
+                onHeightChanged: {
+                    if (!list.touched)
+                        list.positionViewAtBeginning()
+                }
 
                 BrutalCard {
                     Layout.fillWidth: true
                     visible: page.logic.showDebt
                     fill: page.logic.hasDebt ? KavColors.errorFill : KavColors.successFill
-                    highlighted: true
 
                     RowLayout {
                         spacing: KavMetrics.spaceM
