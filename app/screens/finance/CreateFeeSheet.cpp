@@ -53,6 +53,7 @@ void CreateFeeSheet::setModeIndex(int index)
         return;
     m_modeIndex = index;
     Q_EMIT modeChanged();
+    Q_EMIT consumptionChanged(); // the box shows in service mode only
     if (mode() == ByService)
         loadServices();
 }
