@@ -56,7 +56,7 @@ BrutalCard {
             color: card.infoInk
             Accessible.name: text
         }
-        CardAction {
+        KavCardAction {
             visible: card.entry.hasReceipt
             text: "Comprobante enviado"
             icon: "receipt_long"

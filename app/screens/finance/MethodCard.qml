@@ -69,7 +69,7 @@ BrutalCard {
                 Layout.fillWidth: true
                 spacing: KavMetrics.spaceS
 
-                CardAction {
+                KavCardAction {
                     text: card.entry.toggleLabel
                     icon: card.entry.toggleIcon
                     color: card.contentColor

@@ -85,7 +85,7 @@ BrutalCard {
             visible: card.entry.hasEvidence || !card.entry.voided
             spacing: KavMetrics.spaceS
 
-            CardAction {
+            KavCardAction {
                 visible: card.entry.hasEvidence
                 text: "Ver evidencia"
                 icon: "image"
