@@ -1,6 +1,7 @@
 #include "JsonIo.h"
 
 #include "HttpError.h"
+#include "TextUtil.h"
 
 #include <httplib.h>
 
@@ -72,6 +73,17 @@ std::optional<std::string> optionalString(const json &body, const char *key)
     if (!it->is_string())
         throw HttpError(400, std::string("El campo \"") + key + "\" debe ser texto");
     return it->get<std::string>();
+}
+
+std::string requireText(const json &body, const char *key, const std::string &missing, std::size_t maxLength)
+{
+    const auto value = optionalString(body, key);
+    const std::string trimmed = value ? text::trim(*value) : std::string();
+    if (trimmed.empty())
+        throw HttpError(400, missing);
+    if (trimmed.size() > maxLength)
+        throw HttpError(400, std::string("El campo \"") + key + "\" es demasiado largo");
+    return trimmed;
 }
 
 std::optional<std::int64_t> optionalInteger(const json &body, const char *key, std::int64_t min, std::int64_t max,

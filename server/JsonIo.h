@@ -33,6 +33,9 @@ json bodyObject(const httplib::Request &req);
 // message naming the field when it has the wrong type or is missing.
 std::string requireString(const json &body, const char *key);
 std::optional<std::string> optionalString(const json &body, const char *key);  // absent or null → nullopt
+// A trimmed text that must not be empty (400 `missing` otherwise) nor longer
+// than maxLength bytes (400 naming the field).
+std::string requireText(const json &body, const char *key, const std::string &missing, std::size_t maxLength);
 
 // The one reader of integer fields. Absent or null → nullopt; a whole number
 // within [min, max] → its value; anything else (text, a fraction, a number

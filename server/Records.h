@@ -1,6 +1,7 @@
 #pragma once
 // The document collections that several endpoint groups read (claims,
-// bookings, alerts, fees, visits, vehicles) and the rules every reader shares.
+// bookings, alerts, fees, visits, vehicles, the finance records) and the rules
+// every reader shares.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -21,6 +22,11 @@ inline constexpr const char *kAppSettings = "app_settings";
 inline constexpr const char *kAppVersionId = "app-version";
 inline constexpr const char *kDocuments = "documents";
 inline constexpr const char *kVehicles = "vehicles";
+inline constexpr const char *kPaymentMethods = "paymentMethods";
+inline constexpr const char *kServices = "services";
+inline constexpr const char *kMeterReadings = "meterReadings";
+inline constexpr const char *kUtilityReceipts = "utilityReceipts";
+inline constexpr const char *kPenaltyRules = "penaltyRules";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

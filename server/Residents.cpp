@@ -163,3 +163,18 @@ std::vector<std::string> buildingIdsOf(Database &db, const std::string &userId, 
 }
 
 } // namespace kavelo::server::residents
+
+namespace kavelo::server::residents {
+
+std::vector<std::string> unitIdsOf(Database &db, const std::string &userId, const std::string &companyId)
+{
+    std::vector<std::string> out;
+    for (const auto &row : db.query("SELECT DISTINCT u.id FROM residencies r JOIN units u ON u.id = r.unit_id"
+                                    " JOIN buildings b ON b.id = u.building_id"
+                                    " WHERE r.user_id = ? AND r.is_active = 1 AND b.company_id = ? ORDER BY u.id",
+                                    {userId, companyId}))
+        out.push_back(row.text("id"));
+    return out;
+}
+
+} // namespace kavelo::server::residents

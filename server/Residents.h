@@ -76,6 +76,9 @@ std::vector<std::string> activeUserIds(Database &db, const std::string &building
 // The buildings of companyId where the user has an active residency.
 std::vector<std::string> buildingIdsOf(Database &db, const std::string &userId, const std::string &companyId);
 
+// The units of companyId where the user has an active residency.
+std::vector<std::string> unitIdsOf(Database &db, const std::string &userId, const std::string &companyId);
+
 } // namespace residents
 
 } // namespace kavelo::server

@@ -74,6 +74,11 @@ Item {
                 KavTextButton { text: "¿Olvidaste tu contraseña?" }
                 KavIconButton { icon: "visibility"; name: "Mostrar contraseña" }
             }
+            RowLayout {
+                spacing: KavMetrics.spaceS
+                KavCardAction { text: "Publicar"; icon: "visibility" }
+                KavCardAction { text: "Eliminar"; icon: "delete_outline"; color: KavColors.error }
+            }
             Item { Layout.fillHeight: true }
         }
 

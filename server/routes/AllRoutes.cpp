@@ -19,6 +19,11 @@ void registerAllRoutes(Router &router, bool testControls)
     registerAppInfoRoutes(router);
     registerDocumentRoutes(router);
     registerAccessRoutes(router);
+    registerPenaltyRoutes(router);
+    registerFeeRoutes(router);
+    registerPaymentMethodRoutes(router);
+    registerServiceRoutes(router);
+    registerResidentFinanceRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

@@ -8,7 +8,7 @@
 //   PATCH /notifications/read-all, DELETE /notifications/{id} (the caller's own).
 #include "Routes.h"
 
-#include "Buildings.h"
+#include "BuildingCalls.h"
 #include "Database.h"
 #include "DocumentStore.h"
 #include "HttpError.h"
@@ -19,6 +19,7 @@
 #include "Router.h"
 #include "Services.h"
 #include "TextUtil.h"
+#include "WebUrl.h"
 
 #include <httplib.h>
 
@@ -32,7 +33,6 @@ namespace {
 
 constexpr std::size_t kMaxTitleLength = 200;
 constexpr std::size_t kMaxBodyLength = 10000;
-constexpr std::size_t kMaxUrlLength = 2000;
 
 constexpr std::array<const char *, 6> kAlertTypes{"WATER", "ELECTRICITY", "ELEVATOR", "FUMIGATION", "EMERGENCY",
                                                   "OTHER"};
@@ -45,58 +45,12 @@ json toList(const std::vector<Document> &documents)
     return list;
 }
 
-// A trimmed text that must not be empty; `missing` is the refusal's message.
-std::string requiredText(const json &body, const char *key, const std::string &missing, std::size_t maxLength)
-{
-    const auto value = optionalString(body, key);
-    const std::string trimmed = value ? text::trim(*value) : std::string();
-    if (trimmed.empty())
-        throw HttpError(400, missing);
-    if (trimmed.size() > maxLength)
-        throw HttpError(400, std::string("El campo \"") + key + "\" es demasiado largo");
-    return trimmed;
-}
-
-// Only absolute http(s) addresses are kept as image URLs, so that a stored
-// post never hands clients another scheme (file:, javascript:, data:).
-std::optional<std::string> imageUrl(const json &body)
-{
-    const auto value = optionalString(body, "imageUrl");
-    if (!value)
-        return std::nullopt;
-    const std::string url = text::trim(*value);
-    if (url.empty())
-        return std::nullopt;
-    const std::string lowered = text::lower(url);
-    const bool web = lowered.rfind("https://", 0) == 0 || lowered.rfind("http://", 0) == 0;
-    if (!web || url.size() > kMaxUrlLength || url.find_first_of(" \t\r\n") != std::string::npos)
-        throw HttpError(400, "URL de imagen inválida");
-    return url;
-}
-
-// The document of `collection` with this id in the building; 404 otherwise
-// (also when it belongs to another building or company).
-Document requireInBuilding(Call &call, const char *collection, const Building &building, const std::string &id)
-{
-    auto doc = call.services.documents.get(collection, id);
-    if (!doc || doc->scope.buildingId != building.id || doc->scope.companyId != building.companyId)
-        throw HttpError(404, "No encontrado");
-    return std::move(*doc);
-}
-
-Building adminBuilding(Call &call)
-{
-    const RequestContext ctx = guards::session(call);
-    guards::requireAdministrator(ctx);
-    return buildings::requireAccess(call.services.db, ctx, call.param("buildingId"));
-}
+using buildingcalls::adminBuilding;
+using buildingcalls::requireInBuilding;
 
 DocumentScope buildingScope(const Building &building)
 {
-    DocumentScope scope;
-    scope.companyId = building.companyId;
-    scope.buildingId = building.id;
-    return scope;
+    return buildingcalls::scopeOf(building);
 }
 
 bool isPublished(const Document &post)
@@ -121,10 +75,10 @@ void createPost(Call &call)
     const Building building = adminBuilding(call);
     const json body = bodyObject(call.req);
     const std::string missing = "Título y contenido son obligatorios";
-    json data = {{"title", requiredText(body, "title", missing, kMaxTitleLength)},
-                 {"content", requiredText(body, "content", missing, kMaxBodyLength)},
+    json data = {{"title", requireText(body, "title", missing, kMaxTitleLength)},
+                 {"content", requireText(body, "content", missing, kMaxBodyLength)},
                  {"isPublished", true}};
-    if (const auto url = imageUrl(body))
+    if (const auto url = webUrl(body, "imageUrl", "URL de imagen inválida"))
         data["imageUrl"] = *url;
     const Document post = call.services.documents.create(records::kPosts, buildingScope(building), std::move(data), "pst");
     sendJson(call.res, post.toJson(), 201);
@@ -192,8 +146,8 @@ void sendAlert(Call &call)
     if (std::find(kAlertTypes.begin(), kAlertTypes.end(), type) == kAlertTypes.end())
         throw HttpError(400, "Tipo de alerta inválido");
     const std::string missing = "Título y mensaje son obligatorios";
-    const std::string title = requiredText(body, "title", missing, kMaxTitleLength);
-    const std::string message = requiredText(body, "message", missing, kMaxBodyLength);
+    const std::string title = requireText(body, "title", missing, kMaxTitleLength);
+    const std::string message = requireText(body, "message", missing, kMaxBodyLength);
 
     Database &db = call.services.db;
     DocumentStore &docs = call.services.documents;

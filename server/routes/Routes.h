@@ -19,6 +19,11 @@ void registerCommunicationRoutes(Router &router);
 void registerAppInfoRoutes(Router &router);
 void registerDocumentRoutes(Router &router);
 void registerAccessRoutes(Router &router);
+void registerFeeRoutes(Router &router);
+void registerPenaltyRoutes(Router &router);
+void registerPaymentMethodRoutes(Router &router);
+void registerServiceRoutes(Router &router);
+void registerResidentFinanceRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

@@ -8,6 +8,7 @@
 #include "Crypto.h"
 #include "DocumentStore.h"
 #include "Records.h"
+#include "SeedHelpers.h"
 
 namespace kavelo::server::seed {
 
@@ -17,22 +18,9 @@ using nlohmann::json;
 
 constexpr const char *kCompany = "cmp-tds";
 constexpr const char *kBuilding = "bld-tds-1";
-constexpr std::int64_t kDay = 24 * 3600;
-
-// The Lima date `days` from today.
-std::string limaDay(int days)
-{
-    return clock::limaDate(clock::nowEpoch() + days * kDay);
-}
-
 DocumentScope scope(const std::string &buildingId, const std::string &ownerId = {})
 {
-    DocumentScope s;
-    s.companyId = kCompany;
-    s.buildingId = buildingId;
-    if (!ownerId.empty())
-        s.ownerId = ownerId;
-    return s;
+    return documentScope(kCompany, buildingId, ownerId);
 }
 
 struct Person {
@@ -143,9 +131,11 @@ void demoActivity(Database &db)
     fee(docs, "fee-tds-2", kLuis, "Mantenimiento - mes anterior", 350.0, 17.5, "OVERDUE", -10);
     fee(docs, "fee-tds-3", kLuis, "Mantenimiento - mes en curso", 350.0, 0.0, "PENDING", 15);
     fee(docs, "fee-tds-4", kLuis, "Mantenimiento - mes anterior (3)", 350.0, 0.0, "PAID", -70,
-        json::array({{{"amount", 350.0}, {"paymentDate", limaDay(-72)}, {"method", "YAPE"}, {"voided", false}}}));
+        json::array({{{"id", "pay-tds-5"}, {"amount", 350.0}, {"paymentDate", limaDay(-72)}, {"method", "YAPE"},
+                     {"voided", false}}}));
     fee(docs, "fee-tds-5", kMaria, "Mantenimiento - mes en curso", 320.0, 0.0, "PARTIAL", 15,
-        json::array({{{"amount", 120.0}, {"paymentDate", limaDay(-1)}, {"method", "TRANSFER"}, {"voided", false}}}));
+        json::array({{{"id", "pay-tds-6"}, {"amount", 120.0}, {"paymentDate", limaDay(-1)}, {"method", "TRANSFER"},
+                     {"operationNumber", "00451290"}, {"voided", false}}}));
 
     visit(docs, "vis-tds-1", kBuilding, kLuis, "Andrea Paredes", "45678912", "Visita familiar", "PENDING");
     visit(docs, "vis-tds-2", kBuilding, kMaria, "Técnico de Cable Perú", "40123456", "Instalación", "INSIDE");

@@ -7,6 +7,7 @@
 
 #include "DocumentStore.h"
 #include "Records.h"
+#include "SeedHelpers.h"
 
 namespace kavelo::server::seed {
 
@@ -14,27 +15,17 @@ namespace {
 
 using nlohmann::json;
 
-DocumentScope scope(const std::string &companyId, const std::string &buildingId, const std::string &ownerId = {})
-{
-    DocumentScope s;
-    s.companyId = companyId;
-    s.buildingId = buildingId;
-    if (!ownerId.empty())
-        s.ownerId = ownerId;
-    return s;
-}
-
 void post(DocumentStore &docs, const std::string &id, const std::string &companyId, const std::string &buildingId,
           const std::string &title, const std::string &content, bool published)
 {
-    docs.create(records::kPosts, scope(companyId, buildingId),
+    docs.create(records::kPosts, documentScope(companyId, buildingId),
                 {{"title", title}, {"content", content}, {"isPublished", published}}, "pst", id);
 }
 
 void notification(DocumentStore &docs, const std::string &id, const std::string &userId, const std::string &title,
                   const std::string &message, bool read)
 {
-    docs.create(records::kNotifications, scope("cmp-tds", "bld-tds-1", userId),
+    docs.create(records::kNotifications, documentScope("cmp-tds", "bld-tds-1", userId),
                 {{"title", title}, {"message", message}, {"isRead", read}}, "ntf", id);
 }
 

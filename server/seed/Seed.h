@@ -22,6 +22,9 @@ void demoCommunications(Database &db);
 void demoDocuments(Database &db);
 // The published App build and the release notes.
 void demoAppInfo(Database &db);
+// Fees with receipts and payments, payment methods, services, coefficients,
+// meter readings and a utility bill (after demoActivity).
+void demoFinance(Database &db);
 } // namespace seed
 
 } // namespace kavelo::server

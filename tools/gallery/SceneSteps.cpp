@@ -156,4 +156,23 @@ void pause(int ms)
     loop.exec();
 }
 
+Scene viewScene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
+                SceneStep drive)
+{
+    Scene s;
+    s.name = QLatin1String(name);
+    s.state = QLatin1String(state);
+    s.folder = QLatin1String(folder);
+    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
+    s.properties = std::move(properties);
+    s.prepare = prepare;
+    s.drive = drive;
+    return s;
+}
+
+QVariantMap buildingProperty(const char *id)
+{
+    return {{QStringLiteral("buildingId"), QLatin1String(id)}};
+}
+
 } // namespace kavelo::gallery

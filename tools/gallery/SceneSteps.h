@@ -36,6 +36,13 @@ void setScreenProperty(SceneEnv *env, const char *name, const QVariant &value);
 void callScreen(SceneEnv *env, const char *method);
 void callScreen(SceneEnv *env, const char *method, const QVariant &argument);
 
+// A scene of the view "<name>View.qml" for the role folder, with the view's
+// properties and its steps.
+Scene viewScene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
+                SceneStep drive = nullptr);
+// {"buildingId": id}, the property of every building-scoped view.
+QVariantMap buildingProperty(const char *id);
+
 // Lets the event loop run until `done` answers true (or the time-out passes).
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000);
 // Lets the event loop run for a while.

@@ -55,7 +55,7 @@ BrutalCard {
             Layout.fillWidth: true
             spacing: KavMetrics.spaceS
 
-            CardAction {
+            KavCardAction {
                 text: card.entry.publishActionLabel
                 icon: card.entry.publishActionIcon
                 color: card.contentColor
@@ -64,7 +64,7 @@ BrutalCard {
             Item {
                 Layout.fillWidth: true
             }
-            CardAction {
+            KavCardAction {
                 text: "Eliminar"
                 icon: "delete_outline"
                 color: KavColors.error

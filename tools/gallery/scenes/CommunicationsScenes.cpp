@@ -26,25 +26,6 @@ namespace {
 
 const QString CoverTitle = QStringLiteral("Nueva terraza en la azotea");
 
-Scene scene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
-            SceneStep drive = nullptr)
-{
-    Scene s;
-    s.name = QLatin1String(name);
-    s.state = QLatin1String(state);
-    s.folder = QLatin1String(folder);
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
-    s.properties = std::move(properties);
-    s.prepare = prepare;
-    s.drive = drive;
-    return s;
-}
-
-QVariantMap building(const char *id)
-{
-    return {{QStringLiteral("buildingId"), QLatin1String(id)}};
-}
-
 // A small cover picture: sky, a terrace rail and two plant pots.
 QByteArray coverPng()
 {
@@ -227,28 +208,28 @@ QVariantMap document(const char *id, const char *title)
 QList<Scene> communicationsScenes()
 {
     QList<Scene> scenes;
-    scenes << scene("admin", "AdminNoticiasScreen", "", building("bld-tds-1"), signInAdminWithCover, coverLoaded)
-           << scene("admin", "AdminNoticiasScreen", "empty", building("bld-tds-3"), signInAdmin)
-           << scene("admin", "AdminNoticiasScreen", "error", building("bld-tds-1"), postsFail)
-           << scene("admin", "CreatePostSheet", "", building("bld-tds-1"), signInAdmin, postFilled)
-           << scene("admin", "CreatePostSheet", "invalid", building("bld-tds-1"), signInAdmin, postRefused)
-           << scene("admin", "AdminAlertasScreen", "", building("bld-tds-1"), signInAdmin)
-           << scene("admin", "AdminAlertasScreen", "empty", building("bld-tds-3"), signInAdmin)
-           << scene("admin", "AdminAlertasScreen", "error", building("bld-tds-1"), alertsFail)
-           << scene("admin", "SendAlertSheet", "", building("bld-tds-3"), signInAdmin, alertFilled)
-           << scene("admin", "SendAlertSheet", "invalid", building("bld-tds-3"), signInAdmin, alertRefused)
-           << scene("resident", "ResidentNoticiasScreen", "", {}, signInResidentWithCover, coverLoaded)
-           << scene("resident", "ResidentNoticiasScreen", "empty", {}, signInSofia)
-           << scene("resident", "ResidentNoticiasScreen", "error", {}, newsFail)
-           << scene("resident", "ResidentNotificacionesScreen", "", {}, signInResident)
-           << scene("resident", "ResidentNotificacionesScreen", "empty", {}, signInCarlos)
-           << scene("resident", "ResidentNotificacionesScreen", "error", {}, notificationsFail)
-           << scene("resident", "ResidentDocumentosScreen", "", {}, signInResident)
-           << scene("resident", "ResidentDocumentosScreen", "empty", {}, documentsEmpty)
-           << scene("resident", "ResidentDocumentosScreen", "error", {}, documentsFail)
-           << scene("resident", "DocumentDetailScreen", "", document("dcm-tds-reglamento", "Reglamento interno"),
+    scenes << viewScene("admin", "AdminNoticiasScreen", "", buildingProperty("bld-tds-1"), signInAdminWithCover, coverLoaded)
+           << viewScene("admin", "AdminNoticiasScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminNoticiasScreen", "error", buildingProperty("bld-tds-1"), postsFail)
+           << viewScene("admin", "CreatePostSheet", "", buildingProperty("bld-tds-1"), signInAdmin, postFilled)
+           << viewScene("admin", "CreatePostSheet", "invalid", buildingProperty("bld-tds-1"), signInAdmin, postRefused)
+           << viewScene("admin", "AdminAlertasScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminAlertasScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminAlertasScreen", "error", buildingProperty("bld-tds-1"), alertsFail)
+           << viewScene("admin", "SendAlertSheet", "", buildingProperty("bld-tds-3"), signInAdmin, alertFilled)
+           << viewScene("admin", "SendAlertSheet", "invalid", buildingProperty("bld-tds-3"), signInAdmin, alertRefused)
+           << viewScene("resident", "ResidentNoticiasScreen", "", {}, signInResidentWithCover, coverLoaded)
+           << viewScene("resident", "ResidentNoticiasScreen", "empty", {}, signInSofia)
+           << viewScene("resident", "ResidentNoticiasScreen", "error", {}, newsFail)
+           << viewScene("resident", "ResidentNotificacionesScreen", "", {}, signInResident)
+           << viewScene("resident", "ResidentNotificacionesScreen", "empty", {}, signInCarlos)
+           << viewScene("resident", "ResidentNotificacionesScreen", "error", {}, notificationsFail)
+           << viewScene("resident", "ResidentDocumentosScreen", "", {}, signInResident)
+           << viewScene("resident", "ResidentDocumentosScreen", "empty", {}, documentsEmpty)
+           << viewScene("resident", "ResidentDocumentosScreen", "error", {}, documentsFail)
+           << viewScene("resident", "DocumentDetailScreen", "", document("dcm-tds-reglamento", "Reglamento interno"),
                     signInResident)
-           << scene("resident", "DocumentDetailScreen", "error", document("dcm-tds-reglamento", "Reglamento interno"),
+           << viewScene("resident", "DocumentDetailScreen", "error", document("dcm-tds-reglamento", "Reglamento interno"),
                     renderFail);
     return scenes;
 }

@@ -14,5 +14,6 @@ QList<Scene> homeScenes();
 QList<Scene> communicationsScenes();
 QList<Scene> helpScenes();
 QList<Scene> accessScenes();
+QList<Scene> financeScenes();
 
 } // namespace kavelo::gallery

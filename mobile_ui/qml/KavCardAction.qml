@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import MobileUi
 
 // A text button with an icon before its label, for the actions at the foot
-// of a card ("Publicar", "Eliminar").
+// of a card ("Publicar", "Eliminar", "Ver evidencia").
 Item {
     id: root
 

@@ -1,0 +1,95 @@
+#include "screens/finance/AdminCuotasScreen.h"
+
+#include "AppContext.h"
+#include "core/ErrorText.h"
+#include "core/Json.h"
+#include "core/VariantList.h"
+#include "screens/Navigator.h"
+#include "session/ApiClient.h"
+
+#include <QDebug>
+
+AdminCuotasScreen::AdminCuotasScreen(QObject *parent)
+    : ScreenBase(parent)
+{
+}
+
+QVariantList AdminCuotasScreen::feesVariant() const
+{
+    return toVariantList(m_fees);
+}
+
+const Fee *AdminCuotasScreen::feeById(const QString &id) const
+{
+    for (const Fee &f : m_fees) {
+        if (f.id == id)
+            return &f;
+    }
+    return nullptr;
+}
+
+void AdminCuotasScreen::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> AdminCuotasScreen::loadTask()
+{
+    const int serial = ++m_loadSerial;
+    auto alive = beginLoad();
+    try {
+        const QJsonValue json = co_await api().get(QStringLiteral("/buildings/%1/fees").arg(m_buildingId), {}, this);
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        m_fees = json::decodeList<Fee>(json);
+        Q_EMIT feesChanged();
+    } catch (const std::exception &e) {
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        qDebug().noquote() << QStringLiteral("AdminCuotasScreen.load failed: ") + errorText(e);
+        setError(LoadError);
+    }
+    endLoad();
+}
+
+void AdminCuotasScreen::create()
+{
+    SheetRequest *sheet = context().navigator().openSheet(Navigator::viewUrl(QStringLiteral("CreateFeeSheetView")),
+                                                          {{QStringLiteral("buildingId"), m_buildingId}});
+    connect(sheet, &SheetRequest::finished, this, [this](bool success) {
+        if (success)
+            load();
+    });
+}
+
+void AdminCuotasScreen::registerPayment(const QString &feeId)
+{
+    const Fee *fee = feeById(feeId);
+    if (!fee)
+        return;
+    SheetRequest *sheet = context().navigator().openSheet(
+        Navigator::viewUrl(QStringLiteral("RegisterPaymentSheetView")),
+        {{QStringLiteral("buildingId"), m_buildingId}, {QStringLiteral("fee"), QVariant::fromValue(*fee)}});
+    connect(sheet, &SheetRequest::finished, this, [this](bool success) {
+        if (success)
+            load();
+    });
+}
+
+void AdminCuotasScreen::showPayments(const QString &feeId)
+{
+    const Fee *fee = feeById(feeId);
+    if (!fee)
+        return;
+    // The sheet calls load() on this screen after each void.
+    context().navigator().openSheet(Navigator::viewUrl(QStringLiteral("PaymentHistorySheetView")),
+                                    {{QStringLiteral("buildingId"), m_buildingId},
+                                     {QStringLiteral("fee"), QVariant::fromValue(*fee)},
+                                     {QStringLiteral("changeTarget"), QVariant::fromValue<QObject *>(this)}});
+}
+
+void AdminCuotasScreen::openPaymentMethods()
+{
+    context().navigator().pushView(QStringLiteral("AdminMetodosPagoScreenView"),
+                                   {{QStringLiteral("buildingId"), m_buildingId}});
+}

@@ -1,0 +1,84 @@
+#include "screens/finance/CreateMethodSheet.h"
+
+#include "AppContext.h"
+#include "core/ErrorText.h"
+#include "models/finance/PaymentCodes.h"
+#include "services/ImageUpload.h"
+
+#include <QDebug>
+
+CreateMethodSheet::CreateMethodSheet(QObject *parent)
+    : ScreenBase(parent)
+{
+    connect(this, &ScreenBase::loadingChanged, this, &CreateMethodSheet::busyChanged);
+}
+
+QStringList CreateMethodSheet::typeLabels() const
+{
+    QStringList out;
+    for (const auto &t : paymentcodes::methodTypes())
+        out << t.label;
+    return out;
+}
+
+void CreateMethodSheet::setTypeIndex(int index)
+{
+    if (index < 0 || index >= paymentcodes::methodTypes().size())
+        index = 0; // YAPE
+    if (index == m_typeIndex)
+        return;
+    m_typeIndex = index;
+    Q_EMIT formChanged();
+}
+
+QJsonObject CreateMethodSheet::body() const
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("type"), paymentcodes::methodTypes().at(m_typeIndex).code);
+    body.insert(QStringLiteral("name"), m_name.trimmed());
+    if (const QString account = m_accountInfo.trimmed(); !account.isEmpty())
+        body.insert(QStringLiteral("accountInfo"), account);
+    body.insert(QStringLiteral("imageUrl"), m_imageUrl);
+    return body;
+}
+
+void CreateMethodSheet::submit()
+{
+    if (loading())
+        return;
+    if (m_name.trimmed().isEmpty() || m_imageUrl.isEmpty()) {
+        setError(MissingFieldsError);
+        return;
+    }
+    postAndFinish(QStringLiteral("/buildings/%1/payment-methods").arg(m_buildingId), body(), SaveError);
+}
+
+void CreateMethodSheet::pickImage()
+{
+    if (loading())
+        return;
+    pickImageTask();
+}
+
+QCoro::Task<> CreateMethodSheet::pickImageTask()
+{
+    m_uploading = true;
+    auto alive = beginLoad();
+    try {
+        const std::optional<QString> url = co_await pickAndUploadImage(
+            api(), *context().platform().imagePicker, uploadfolders::paymentMethods, ImageSource::Gallery, this);
+        if (!alive)
+            co_return;
+        if (url) {
+            m_imageUrl = *url;
+            Q_EMIT formChanged();
+        }
+    } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
+        qDebug().noquote() << QStringLiteral("CreateMethodSheet.pickImage failed: ") + errorText(e);
+        setError(UploadError);
+    }
+    m_uploading = false;
+    endLoad();
+}

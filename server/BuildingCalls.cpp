@@ -1,0 +1,34 @@
+#include "BuildingCalls.h"
+
+#include "HttpError.h"
+#include "RequestContext.h"
+#include "Router.h"
+#include "Services.h"
+
+namespace kavelo::server::buildingcalls {
+
+Building adminBuilding(Call &call)
+{
+    const RequestContext ctx = guards::session(call);
+    guards::requireAdministrator(ctx);
+    return buildings::requireAccess(call.services.db, ctx, call.param("buildingId"));
+}
+
+DocumentScope scopeOf(const Building &building)
+{
+    DocumentScope scope;
+    scope.companyId = building.companyId;
+    scope.buildingId = building.id;
+    return scope;
+}
+
+Document requireInBuilding(Call &call, const char *collection, const Building &building, const std::string &id,
+                           const std::string &notFound)
+{
+    auto doc = call.services.documents.get(collection, id);
+    if (!doc || doc->scope.buildingId != building.id || doc->scope.companyId != building.companyId)
+        throw HttpError(404, notFound);
+    return std::move(*doc);
+}
+
+} // namespace kavelo::server::buildingcalls

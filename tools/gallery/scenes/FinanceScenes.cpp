@@ -1,0 +1,276 @@
+// Fees, payments and payment methods: the administrator's fee list (with
+// data, empty, failed, a receipt open in the viewer), the creation sheet in
+// its three modes (the service mode with its consumption box, preview and
+// warnings), the payment sheets, the payment methods with their sheet, and
+// the resident's fees (sections open, empty, failed). Nothing here changes
+// the gallery server's records.
+#include "KaveloServerProcess.h"
+#include "SceneSteps.h"
+#include "AppContext.h"
+#include "models/finance/Fee.h"
+#include "platform/MemoryImagePicker.h"
+#include "scenes/SceneGroups.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonDocument>
+#include <QPainter>
+#include <stdexcept>
+
+namespace kavelo::gallery {
+
+namespace {
+
+// A building and one of its fees, as the fee list hands them to a sheet.
+QVariantMap withFee(const char *json)
+{
+    const Fee fee = Fee::fromJson(QJsonDocument::fromJson(QByteArray(json)).object());
+    QVariantMap properties = buildingProperty("bld-tds-1");
+    properties.insert(QStringLiteral("fee"), QVariant::fromValue(fee));
+    return properties;
+}
+
+const char *const kPartialFee = R"({"id":"fee-tds-7","description":"Mantenimiento - mes en curso","amount":400,
+    "status":"PARTIAL","unit":{"number":"B-102"},"payments":[{"amount":100},{"amount":150},{"amount":100}]})";
+const char *const kPendingFee = R"({"id":"fee-tds-3","description":"Mantenimiento - mes en curso","amount":350,
+    "status":"PENDING","unit":{"number":"A-301"}})";
+
+// A QR-like square for the method sheet's upload.
+QByteArray qrPng()
+{
+    QImage image(240, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            if ((x * 7 + y * 3 + x * y) % 5 < 2)
+                p.drawRect(x * 20, y * 20, 20, 20);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QCoro::Task<> signInAdmin(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("empresa@torres-del-sol.pe"));
+}
+
+QCoro::Task<> signInResident(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
+}
+
+// Lives in "Residencial Mirador", where no fee was issued.
+QCoro::Task<> signInMiradorResident(SceneEnv *env)
+{
+    co_await signIn(env, QStringLiteral("residente@mirador.pe"));
+}
+
+QCoro::Task<> feesFail(SceneEnv *env)
+{
+    co_await signInAdmin(env);
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/*/fees"), 500);
+}
+
+QCoro::Task<> methodsFail(SceneEnv *env)
+{
+    co_await signInAdmin(env);
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/*/payment-methods"), 500);
+}
+
+QCoro::Task<> myFeesFail(SceneEnv *env)
+{
+    co_await signInResident(env);
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/me/fees"), 500);
+}
+
+QCoro::Task<> imagesLoaded(SceneEnv *)
+{
+    pause(800);
+    co_return;
+}
+
+// The first receipt of the list, open in the viewer.
+QCoro::Task<> openReceipt(SceneEnv *env)
+{
+    QString url;
+    for (const QVariant &v : env->screen->property("fees").toList()) {
+        const Fee fee = v.value<Fee>();
+        if (fee.hasReceipt()) {
+            url = fee.receiptUrlText();
+            break;
+        }
+    }
+    QObject *viewer = env->view->findChild<QObject *>(QStringLiteral("imageViewer"));
+    if (url.isEmpty() || !viewer)
+        throw std::runtime_error("no receipt to open");
+    QMetaObject::invokeMethod(viewer, "show", Q_ARG(QVariant, url));
+    pause(1200);
+    co_return;
+}
+
+QCoro::Task<> bulkFilled(SceneEnv *env)
+{
+    setScreenProperty(env, "description", QStringLiteral("Expensa marzo 2026"));
+    setScreenProperty(env, "amount", QStringLiteral("350"));
+    setScreenProperty(env, "dueDate", QStringLiteral("2026-03-10"));
+    co_return;
+}
+
+QCoro::Task<> bulkRefused(SceneEnv *env)
+{
+    setScreenProperty(env, "amount", QStringLiteral("350"));
+    callScreen(env, "submit");
+    co_return;
+}
+
+QCoro::Task<> individualFilled(SceneEnv *env)
+{
+    setScreenProperty(env, "modeIndex", 0);
+    setScreenProperty(env, "description", QStringLiteral("Reparación de intercomunicador"));
+    setScreenProperty(env, "amount", QStringLiteral("85.50"));
+    setScreenProperty(env, "dueDate", QStringLiteral("2026-03-15"));
+    waitUntil([env] { return !env->screen->property("unitsLoading").toBool(); });
+    co_return;
+}
+
+// The service mode on a service, with its preview computed.
+void previewService(SceneEnv *env, const char *serviceName, const char *amount)
+{
+    setScreenProperty(env, "modeIndex", 2);
+    waitUntil([env] { return !env->screen->property("servicesLoading").toBool(); });
+    const int index = env->screen->property("serviceNames").toStringList().indexOf(QString::fromUtf8(serviceName));
+    if (index < 0)
+        throw std::runtime_error("no such service");
+    setScreenProperty(env, "serviceIndex", index);
+    pause(600);
+    if (amount)
+        setScreenProperty(env, "amount", QLatin1String(amount));
+    setScreenProperty(env, "dueDate", QStringLiteral("2026-03-20"));
+    callScreen(env, "calculate");
+    waitUntil([env] {
+        return !env->screen->property("previewing").toBool() && env->screen->property("hasPreviewLines").toBool();
+    });
+}
+
+QCoro::Task<> waterPreview(SceneEnv *env)
+{
+    previewService(env, "Agua", nullptr);
+    co_return;
+}
+
+QCoro::Task<> lightPreview(SceneEnv *env)
+{
+    previewService(env, "Luz de áreas comunes", "333.33");
+    co_return;
+}
+
+QCoro::Task<> waterRefused(SceneEnv *env)
+{
+    previewService(env, "Agua", nullptr);
+    callScreen(env, "submit");
+    co_return;
+}
+
+QCoro::Task<> paymentFilled(SceneEnv *env)
+{
+    setScreenProperty(env, "amount", QStringLiteral("50.00"));
+    setScreenProperty(env, "methodIndex", 0);
+    setScreenProperty(env, "operationNumber", QStringLiteral("00458812"));
+    co_return;
+}
+
+QCoro::Task<> paymentRefused(SceneEnv *env)
+{
+    setScreenProperty(env, "amount", QStringLiteral("0"));
+    callScreen(env, "submit");
+    co_return;
+}
+
+QCoro::Task<> askVoid(SceneEnv *env)
+{
+    callScreen(env, "askVoid", QStringLiteral("pay-tds-2"));
+    pause(300);
+    co_return;
+}
+
+QCoro::Task<> askDeleteMethod(SceneEnv *env)
+{
+    callScreen(env, "askDelete", QStringLiteral("pm-tds-2"));
+    pause(300);
+    co_return;
+}
+
+QCoro::Task<> methodFilled(SceneEnv *env)
+{
+    setScreenProperty(env, "typeIndex", 1);
+    setScreenProperty(env, "name", QStringLiteral("Plin portería"));
+    setScreenProperty(env, "accountInfo", QStringLiteral("912 000 111"));
+    auto *picker = dynamic_cast<MemoryImagePicker *>(env->context->platform().imagePicker.get());
+    if (!picker)
+        throw std::runtime_error("the platform's image picker is not the in-memory one");
+    picker->next = PickedImage{qrPng(), QStringLiteral("qr.png"), QStringLiteral("image/png")};
+    callScreen(env, "pickImage");
+    waitUntil([env] { return env->screen->property("hasImage").toBool(); });
+    pause(500);
+    co_return;
+}
+
+QCoro::Task<> methodRefused(SceneEnv *env)
+{
+    setScreenProperty(env, "name", QStringLiteral("Yape administración"));
+    callScreen(env, "submit");
+    co_return;
+}
+
+QCoro::Task<> sectionsOpen(SceneEnv *env)
+{
+    waitUntil([env] {
+        return env->screen->property("hasMethods").toBool() && env->screen->property("hasReadings").toBool();
+    });
+    setScreenProperty(env, "methodsExpanded", true);
+    setScreenProperty(env, "readingsExpanded", true);
+    pause(800);
+    co_return;
+}
+
+} // namespace
+
+QList<Scene> financeScenes()
+{
+    QList<Scene> scenes;
+    scenes << viewScene("admin", "AdminCuotasScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminCuotasScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminCuotasScreen", "error", buildingProperty("bld-tds-1"), feesFail)
+           << viewScene("admin", "AdminCuotasScreen", "receipt", buildingProperty("bld-tds-1"), signInAdmin, openReceipt)
+           << viewScene("admin", "CreateFeeSheet", "", buildingProperty("bld-tds-1"), signInAdmin, bulkFilled)
+           << viewScene("admin", "CreateFeeSheet", "invalid", buildingProperty("bld-tds-1"), signInAdmin, bulkRefused)
+           << viewScene("admin", "CreateFeeSheet", "individual", buildingProperty("bld-tds-1"), signInAdmin, individualFilled)
+           << viewScene("admin", "CreateFeeSheet", "service", buildingProperty("bld-tds-1"), signInAdmin, waterPreview)
+           << viewScene("admin", "CreateFeeSheet", "service-refused", buildingProperty("bld-tds-1"), signInAdmin, waterRefused)
+           << viewScene("admin", "CreateFeeSheet", "service-percentage", buildingProperty("bld-tds-1"), signInAdmin, lightPreview)
+           << viewScene("admin", "RegisterPaymentSheet", "", withFee(kPartialFee), signInAdmin, paymentFilled)
+           << viewScene("admin", "RegisterPaymentSheet", "invalid", withFee(kPendingFee), signInAdmin, paymentRefused)
+           << viewScene("admin", "PaymentHistorySheet", "", withFee(kPartialFee), signInAdmin, imagesLoaded)
+           << viewScene("admin", "PaymentHistorySheet", "empty", withFee(kPendingFee), signInAdmin)
+           << viewScene("admin", "PaymentHistorySheet", "confirm-void", withFee(kPartialFee), signInAdmin, askVoid)
+           << viewScene("admin", "AdminMetodosPagoScreen", "", buildingProperty("bld-tds-1"), signInAdmin, imagesLoaded)
+           << viewScene("admin", "AdminMetodosPagoScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminMetodosPagoScreen", "error", buildingProperty("bld-tds-1"), methodsFail)
+           << viewScene("admin", "AdminMetodosPagoScreen", "confirm-delete", buildingProperty("bld-tds-1"), signInAdmin,
+                    askDeleteMethod)
+           << viewScene("admin", "CreateMethodSheet", "", buildingProperty("bld-tds-1"), signInAdmin, methodFilled)
+           << viewScene("admin", "CreateMethodSheet", "invalid", buildingProperty("bld-tds-1"), signInAdmin, methodRefused)
+           << viewScene("resident", "ResidentCuotasScreen", "", {}, signInResident, imagesLoaded)
+           << viewScene("resident", "ResidentCuotasScreen", "sections-open", {}, signInResident, sectionsOpen)
+           << viewScene("resident", "ResidentCuotasScreen", "empty", {}, signInMiradorResident)
+           << viewScene("resident", "ResidentCuotasScreen", "error", {}, myFeesFail);
+    return scenes;
+}
+
+} // namespace kavelo::gallery
