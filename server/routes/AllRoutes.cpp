@@ -16,6 +16,8 @@ void registerAllRoutes(Router &router, bool testControls)
     registerBulkImportRoutes(router);
     registerResidentHomeRoutes(router);
     registerCommunicationRoutes(router);
+    registerBookingRoutes(router);
+    registerClaimRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

@@ -8,6 +8,7 @@
 //   PATCH /notifications/read-all, DELETE /notifications/{id} (the caller's own).
 #include "Routes.h"
 
+#include "BuildingRecords.h"
 #include "Buildings.h"
 #include "Database.h"
 #include "DocumentStore.h"
@@ -30,32 +31,16 @@ namespace kavelo::server {
 
 namespace {
 
+using buildingrecords::adminBuilding;
+using buildingrecords::requiredText;
+using buildingrecords::requireInBuilding;
+using buildingrecords::toList;
+
 constexpr std::size_t kMaxTitleLength = 200;
 constexpr std::size_t kMaxBodyLength = 10000;
-constexpr std::size_t kMaxUrlLength = 2000;
 
 constexpr std::array<const char *, 6> kAlertTypes{"WATER", "ELECTRICITY", "ELEVATOR", "FUMIGATION", "EMERGENCY",
                                                   "OTHER"};
-
-json toList(const std::vector<Document> &documents)
-{
-    json list = json::array();
-    for (const Document &d : documents)
-        list.push_back(d.toJson());
-    return list;
-}
-
-// A trimmed text that must not be empty; `missing` is the refusal's message.
-std::string requiredText(const json &body, const char *key, const std::string &missing, std::size_t maxLength)
-{
-    const auto value = optionalString(body, key);
-    const std::string trimmed = value ? text::trim(*value) : std::string();
-    if (trimmed.empty())
-        throw HttpError(400, missing);
-    if (trimmed.size() > maxLength)
-        throw HttpError(400, std::string("El campo \"") + key + "\" es demasiado largo");
-    return trimmed;
-}
 
 // Only absolute http(s) addresses are kept as image URLs, so that a stored
 // post never hands clients another scheme (file:, javascript:, data:).
@@ -67,36 +52,9 @@ std::optional<std::string> imageUrl(const json &body)
     const std::string url = text::trim(*value);
     if (url.empty())
         return std::nullopt;
-    const std::string lowered = text::lower(url);
-    const bool web = lowered.rfind("https://", 0) == 0 || lowered.rfind("http://", 0) == 0;
-    if (!web || url.size() > kMaxUrlLength || url.find_first_of(" \t\r\n") != std::string::npos)
+    if (!buildingrecords::isImageUrl(url))
         throw HttpError(400, "URL de imagen inválida");
     return url;
-}
-
-// The document of `collection` with this id in the building; 404 otherwise
-// (also when it belongs to another building or company).
-Document requireInBuilding(Call &call, const char *collection, const Building &building, const std::string &id)
-{
-    auto doc = call.services.documents.get(collection, id);
-    if (!doc || doc->scope.buildingId != building.id || doc->scope.companyId != building.companyId)
-        throw HttpError(404, "No encontrado");
-    return std::move(*doc);
-}
-
-Building adminBuilding(Call &call)
-{
-    const RequestContext ctx = guards::session(call);
-    guards::requireAdministrator(ctx);
-    return buildings::requireAccess(call.services.db, ctx, call.param("buildingId"));
-}
-
-DocumentScope buildingScope(const Building &building)
-{
-    DocumentScope scope;
-    scope.companyId = building.companyId;
-    scope.buildingId = building.id;
-    return scope;
 }
 
 bool isPublished(const Document &post)
@@ -110,7 +68,7 @@ void listPosts(Call &call)
 {
     const Building building = adminBuilding(call);
     const bool all = call.req.has_param("all") && call.req.get_param_value("all") == "true";
-    std::vector<Document> posts = call.services.documents.list(records::kPosts, buildingScope(building));
+    std::vector<Document> posts = call.services.documents.list(records::kPosts, buildingrecords::scopeOf(building));
     if (!all)
         std::erase_if(posts, [](const Document &p) { return !isPublished(p); });
     sendJson(call.res, toList(posts));
@@ -126,7 +84,7 @@ void createPost(Call &call)
                  {"isPublished", true}};
     if (const auto url = imageUrl(body))
         data["imageUrl"] = *url;
-    const Document post = call.services.documents.create(records::kPosts, buildingScope(building), std::move(data), "pst");
+    const Document post = call.services.documents.create(records::kPosts, buildingrecords::scopeOf(building), std::move(data), "pst");
     sendJson(call.res, post.toJson(), 201);
 }
 
@@ -181,7 +139,7 @@ void myNews(Call &call)
 void listAlerts(Call &call)
 {
     const Building building = adminBuilding(call);
-    sendJson(call.res, toList(call.services.documents.list(records::kAlerts, buildingScope(building))));
+    sendJson(call.res, toList(call.services.documents.list(records::kAlerts, buildingrecords::scopeOf(building))));
 }
 
 void sendAlert(Call &call)
@@ -200,12 +158,12 @@ void sendAlert(Call &call)
     std::string alertId;
     std::size_t notified = 0;
     db.transaction([&] {
-        const Document alert = docs.create(records::kAlerts, buildingScope(building),
+        const Document alert = docs.create(records::kAlerts, buildingrecords::scopeOf(building),
                                            {{"type", type}, {"title", title}, {"message", message}}, "alr");
         alertId = alert.id;
         const std::vector<std::string> users = residents::activeUserIds(db, building.id);
         for (const std::string &userId : users) {
-            DocumentScope scope = buildingScope(building);
+            DocumentScope scope = buildingrecords::scopeOf(building);
             scope.ownerId = userId;
             docs.create(records::kNotifications, scope,
                         {{"title", title}, {"message", message}, {"isRead", false}, {"alertId", alert.id},

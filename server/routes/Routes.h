@@ -16,6 +16,8 @@ void registerStaffRoutes(Router &router);
 void registerBulkImportRoutes(Router &router);
 void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
+void registerBookingRoutes(Router &router);
+void registerClaimRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 
