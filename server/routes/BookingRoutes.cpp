@@ -261,8 +261,9 @@ void createBooking(Call &call)
         const bool approval = area->data.value("requiresApproval", true);
         json data = {{"areaId", areaId},
                      {"area", {{"id", areaId}, {"name", area->data.value("name", std::string())}}},
-                     // The day at its start, in Lima time.
-                     {"date", day + "T" + startTime + ":00-05:00"},
+                     // The day at its start, as local (Lima) time without a
+                     // zone, the form the App sends.
+                     {"date", day + "T" + startTime + ":00"},
                      {"startTime", startTime},
                      {"endTime", endTime},
                      {"status", approval ? "PENDING" : "APPROVED"},

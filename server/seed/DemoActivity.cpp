@@ -80,10 +80,11 @@ void booking(DocumentStore &docs, const std::string &id, const Person &p, const 
              const std::string &areaName, int inDays, const std::string &start, const std::string &end,
              const std::string &status)
 {
-    // The day at its start, in Lima time, as the server stores new bookings.
+    // The day at its start, as local (Lima) time without a zone, as the
+    // server stores new bookings.
     docs.create(records::kBookings, scope(kBuilding, p.userId),
                 {{"areaId", areaId}, {"area", {{"id", areaId}, {"name", areaName}}},
-                 {"date", limaDay(inDays) + "T" + start + ":00-05:00"}, {"startTime", start}, {"endTime", end},
+                 {"date", limaDay(inDays) + "T" + start + ":00"}, {"startTime", start}, {"endTime", end},
                  {"status", status}, {"notes", nullptr}, {"unitId", p.unitId},
                  {"unit", {{"id", p.unitId}, {"number", p.unitNumber}}}, {"userId", p.userId},
                  {"user", {{"id", p.userId}, {"name", p.name}, {"lastName", p.lastName}}}},

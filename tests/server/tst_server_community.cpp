@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(pool.status, 201);
         QCOMPARE(pool.json().value("status").toString(), QStringLiteral("APPROVED"));
         // Stored on its Lima day at its start.
-        QCOMPARE(pool.json().value("date").toString(), limaDay(20) + QStringLiteral("T10:00:00-05:00"));
+        QCOMPARE(pool.json().value("date").toString(), limaDay(20) + QStringLiteral("T10:00:00"));
         QCOMPARE(pool.json().value("unit").toObject().value("number").toString(), QStringLiteral("A-301"));
 
         const Reply hall = http().post(QStringLiteral("/me/bookings"),

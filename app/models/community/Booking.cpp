@@ -4,6 +4,8 @@
 #include "core/LimaTime.h"
 #include "models/community/BookingStatus.h"
 
+#include <QRegularExpression>
+
 namespace bookingjson {
 
 QString areaName(const QJsonObject &o)
@@ -14,7 +16,15 @@ QString areaName(const QJsonObject &o)
 
 QDateTime date(const QJsonObject &o)
 {
-    const QDateTime parsed = parseIsoDateTime(json::opt<QString>(o, QStringLiteral("date")));
+    // The day was sent as local time without a zone: one without a zone is
+    // read as Lima time, so that a day chosen at midnight stays that day.
+    QString text = json::opt<QString>(o, QStringLiteral("date"));
+    static const QRegularExpression zone(QStringLiteral("(Z|[+-]\\d{2}:?\\d{2})$"));
+    if (text.size() == 10)
+        text += QStringLiteral("T00:00:00");
+    if (text.size() > 10 && !zone.match(text.mid(11)).hasMatch())
+        text += QStringLiteral("-05:00");
+    const QDateTime parsed = parseIsoDateTime(text);
     return parsed.isValid() ? parsed : QDateTime::currentDateTimeUtc();
 }
 

@@ -35,8 +35,8 @@ public:
 };
 
 // The parts of a booking both lists read: "area"."name" ("—" when missing),
-// "date" (now when missing or not a date; another type is an error) and
-// "status" ("PENDING").
+// "date" (local Lima time when it has no zone; now when missing or not a
+// date; another type is an error) and "status" ("PENDING").
 namespace bookingjson {
 QString areaName(const QJsonObject &o);
 QDateTime date(const QJsonObject &o);

@@ -155,14 +155,20 @@ private slots:
 
     void bookingTexts()
     {
-        // "area" null is listed as "—"; a date without a zone is in UTC, one
-        // with the Lima offset stays on its Lima day.
+        // "area" null is listed as "—"; a date with a zone is converted to
+        // Lima time, one without (as the App sends it) is Lima time already.
         const Booking b = Booking::fromJson(obj(R"({"id":"b","area":null,"date":"2026-03-05T15:30:00Z"})"));
         QCOMPARE(b.areaName, QStringLiteral("—"));
         QCOMPARE(b.dateText(), QStringLiteral("05/03/2026 10:30"));
         const Booking named = Booking::fromJson(obj(R"({"id":"b","area":{"name":null},"date":"2026-01-01T00:00:00-05:00"})"));
         QCOMPARE(named.areaName, QStringLiteral("—"));
         QCOMPARE(named.dateText(), QStringLiteral("01/01/2026 00:00"));
+        QCOMPARE(Booking::fromJson(obj(R"({"id":"b","date":"2026-03-05T00:00:00.000"})")).dateText(),
+                 QStringLiteral("05/03/2026 00:00"));
+        QCOMPARE(Booking::fromJson(obj(R"({"id":"b","date":"2026-03-05T19:00:00"})")).dateText(),
+                 QStringLiteral("05/03/2026 19:00"));
+        QCOMPARE(Booking::fromJson(obj(R"({"id":"b","date":"2026-03-05"})")).dateText(),
+                 QStringLiteral("05/03/2026 00:00"));
 
         const ResidentBooking r = ResidentBooking::fromJson(
             obj(R"({"area":{"name":"Piscina"},"date":"2026-01-01T00:00:00-05:00","startTime":"10:00","endTime":"12:00","status":"APPROVED"})"));
