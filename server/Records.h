@@ -10,6 +10,7 @@ namespace kavelo::server::records {
 
 inline constexpr const char *kClaims = "claims";
 inline constexpr const char *kBookings = "bookings";
+inline constexpr const char *kAreas = "areas";
 inline constexpr const char *kAlerts = "alerts";
 inline constexpr const char *kFees = "fees";
 inline constexpr const char *kVisits = "visits";

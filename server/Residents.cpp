@@ -162,6 +162,17 @@ std::vector<std::string> buildingIdsOf(Database &db, const std::string &userId, 
     return out;
 }
 
+std::optional<Home> homeIn(Database &db, const std::string &userId, const std::string &buildingId)
+{
+    const auto row = db.queryOne("SELECT u.id, u.number FROM residencies r JOIN units u ON u.id = r.unit_id"
+                                 " WHERE r.user_id = ? AND r.is_active = 1 AND u.building_id = ?"
+                                 " ORDER BY r.created_at, r.id LIMIT 1",
+                                 {userId, buildingId});
+    if (!row)
+        return std::nullopt;
+    return Home{row->text("id"), row->text("number")};
+}
+
 } // namespace kavelo::server::residents
 
 namespace kavelo::server::residents {

@@ -73,6 +73,12 @@ std::int64_t countActive(Database &db, const std::string &buildingId);
 // residency there and an enabled account, in id order.
 std::vector<std::string> activeUserIds(Database &db, const std::string &buildingId);
 
+// The unit of the user's first active residency in the building.
+struct Home {
+    std::string unitId;
+    std::string unitNumber;
+};
+std::optional<Home> homeIn(Database &db, const std::string &userId, const std::string &buildingId);
 // The buildings of companyId where the user has an active residency.
 std::vector<std::string> buildingIdsOf(Database &db, const std::string &userId, const std::string &companyId);
 

@@ -4,7 +4,9 @@ import MobileUi
 
 // The top bar of a pushed or forced page: the back arrow (when the page can
 // be left) and the title, over a 2-px rule. A shell puts its menu button in
-// the arrow's place (leadingIcon "menu"); the tap still emits back().
+// the arrow's place (leadingIcon "menu"); the tap still emits back(). A page
+// may put one action at the right (actionIcon + actionName; the tap emits
+// action()).
 Rectangle {
     id: root
 
@@ -12,8 +14,11 @@ Rectangle {
     property bool canGoBack: true
     property string leadingIcon: "arrow_back"
     property string leadingName: "Atrás"
+    property string actionIcon
+    property string actionName
 
     signal back
+    signal action
 
     implicitHeight: 56
     color: KavTheme.theme.appBarBackground
@@ -21,7 +26,7 @@ Rectangle {
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: root.canGoBack ? KavMetrics.spaceXs : KavMetrics.pagePadding
-        anchors.rightMargin: KavMetrics.pagePadding
+        anchors.rightMargin: root.actionIcon !== "" ? KavMetrics.spaceXs : KavMetrics.pagePadding
         spacing: KavMetrics.spaceXs
 
         KavIconButton {
@@ -40,6 +45,13 @@ Rectangle {
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: text
+        }
+        KavIconButton {
+            visible: root.actionIcon !== ""
+            icon: root.actionIcon
+            name: root.actionName
+            color: KavTheme.theme.appBarForeground
+            onClicked: root.action()
         }
     }
     Rectangle {

@@ -24,6 +24,8 @@ void registerAllRoutes(Router &router, bool testControls)
     registerPaymentMethodRoutes(router);
     registerServiceRoutes(router);
     registerResidentFinanceRoutes(router);
+    registerBookingRoutes(router);
+    registerClaimRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

@@ -8,7 +8,8 @@
 //   PATCH /notifications/read-all, DELETE /notifications/{id} (the caller's own).
 #include "Routes.h"
 
-#include "BuildingCalls.h"
+#include "BuildingRecords.h"
+#include "Buildings.h"
 #include "Database.h"
 #include "DocumentStore.h"
 #include "HttpError.h"
@@ -19,7 +20,6 @@
 #include "Router.h"
 #include "Services.h"
 #include "TextUtil.h"
-#include "WebUrl.h"
 
 #include <httplib.h>
 
@@ -31,26 +31,30 @@ namespace kavelo::server {
 
 namespace {
 
+using buildingrecords::adminBuilding;
+using buildingrecords::requiredText;
+using buildingrecords::requireInBuilding;
+using buildingrecords::toList;
+
 constexpr std::size_t kMaxTitleLength = 200;
 constexpr std::size_t kMaxBodyLength = 10000;
 
 constexpr std::array<const char *, 6> kAlertTypes{"WATER", "ELECTRICITY", "ELEVATOR", "FUMIGATION", "EMERGENCY",
                                                   "OTHER"};
 
-json toList(const std::vector<Document> &documents)
+// Only absolute http(s) addresses are kept as image URLs, so that a stored
+// post never hands clients another scheme (file:, javascript:, data:).
+std::optional<std::string> imageUrl(const json &body)
 {
-    json list = json::array();
-    for (const Document &d : documents)
-        list.push_back(d.toJson());
-    return list;
-}
-
-using buildingcalls::adminBuilding;
-using buildingcalls::requireInBuilding;
-
-DocumentScope buildingScope(const Building &building)
-{
-    return buildingcalls::scopeOf(building);
+    const auto value = optionalString(body, "imageUrl");
+    if (!value)
+        return std::nullopt;
+    const std::string url = text::trim(*value);
+    if (url.empty())
+        return std::nullopt;
+    if (!buildingrecords::isImageUrl(url))
+        throw HttpError(400, "URL de imagen inválida");
+    return url;
 }
 
 bool isPublished(const Document &post)
@@ -64,7 +68,7 @@ void listPosts(Call &call)
 {
     const Building building = adminBuilding(call);
     const bool all = call.req.has_param("all") && call.req.get_param_value("all") == "true";
-    std::vector<Document> posts = call.services.documents.list(records::kPosts, buildingScope(building));
+    std::vector<Document> posts = call.services.documents.list(records::kPosts, buildingrecords::scopeOf(building));
     if (!all)
         std::erase_if(posts, [](const Document &p) { return !isPublished(p); });
     sendJson(call.res, toList(posts));
@@ -75,12 +79,12 @@ void createPost(Call &call)
     const Building building = adminBuilding(call);
     const json body = bodyObject(call.req);
     const std::string missing = "Título y contenido son obligatorios";
-    json data = {{"title", requireText(body, "title", missing, kMaxTitleLength)},
-                 {"content", requireText(body, "content", missing, kMaxBodyLength)},
+    json data = {{"title", requiredText(body, "title", missing, kMaxTitleLength)},
+                 {"content", requiredText(body, "content", missing, kMaxBodyLength)},
                  {"isPublished", true}};
-    if (const auto url = webUrl(body, "imageUrl", "URL de imagen inválida"))
+    if (const auto url = imageUrl(body))
         data["imageUrl"] = *url;
-    const Document post = call.services.documents.create(records::kPosts, buildingScope(building), std::move(data), "pst");
+    const Document post = call.services.documents.create(records::kPosts, buildingrecords::scopeOf(building), std::move(data), "pst");
     sendJson(call.res, post.toJson(), 201);
 }
 
@@ -135,7 +139,7 @@ void myNews(Call &call)
 void listAlerts(Call &call)
 {
     const Building building = adminBuilding(call);
-    sendJson(call.res, toList(call.services.documents.list(records::kAlerts, buildingScope(building))));
+    sendJson(call.res, toList(call.services.documents.list(records::kAlerts, buildingrecords::scopeOf(building))));
 }
 
 void sendAlert(Call &call)
@@ -146,20 +150,20 @@ void sendAlert(Call &call)
     if (std::find(kAlertTypes.begin(), kAlertTypes.end(), type) == kAlertTypes.end())
         throw HttpError(400, "Tipo de alerta inválido");
     const std::string missing = "Título y mensaje son obligatorios";
-    const std::string title = requireText(body, "title", missing, kMaxTitleLength);
-    const std::string message = requireText(body, "message", missing, kMaxBodyLength);
+    const std::string title = requiredText(body, "title", missing, kMaxTitleLength);
+    const std::string message = requiredText(body, "message", missing, kMaxBodyLength);
 
     Database &db = call.services.db;
     DocumentStore &docs = call.services.documents;
     std::string alertId;
     std::size_t notified = 0;
     db.transaction([&] {
-        const Document alert = docs.create(records::kAlerts, buildingScope(building),
+        const Document alert = docs.create(records::kAlerts, buildingrecords::scopeOf(building),
                                            {{"type", type}, {"title", title}, {"message", message}}, "alr");
         alertId = alert.id;
         const std::vector<std::string> users = residents::activeUserIds(db, building.id);
         for (const std::string &userId : users) {
-            DocumentScope scope = buildingScope(building);
+            DocumentScope scope = buildingrecords::scopeOf(building);
             scope.ownerId = userId;
             docs.create(records::kNotifications, scope,
                         {{"title", title}, {"message", message}, {"isRead", false}, {"alertId", alert.id},

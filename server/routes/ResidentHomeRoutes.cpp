@@ -3,6 +3,7 @@
 // GET /me/claims, GET /me/bookings, GET /me/alerts (bare lists, newest first).
 #include "Routes.h"
 
+#include "BuildingRecords.h"
 #include "Clock.h"
 #include "Database.h"
 #include "DocumentStore.h"
@@ -100,14 +101,6 @@ void debtSummary(Call &call)
                         {"totalPending", money(pending)}, {"pendingCount", pendingCount}});
 }
 
-json toList(const std::vector<Document> &documents)
-{
-    json list = json::array();
-    for (const Document &d : documents)
-        list.push_back(d.toJson());
-    return list;
-}
-
 // Records the caller filed himself (claims, bookings).
 void ownRecords(Call &call, const char *collection)
 {
@@ -115,7 +108,7 @@ void ownRecords(Call &call, const char *collection)
     DocumentScope scope;
     scope.companyId = guards::requireCompany(ctx).id;
     scope.ownerId = ctx.user.id;
-    sendJson(call.res, toList(call.services.documents.list(collection, scope)));
+    sendJson(call.res, buildingrecords::toList(call.services.documents.list(collection, scope)));
 }
 
 void alerts(Call &call)
@@ -131,7 +124,7 @@ void alerts(Call &call)
         if (alert.scope.buildingId && buildings.count(*alert.scope.buildingId))
             mine.push_back(std::move(alert));
     }
-    sendJson(call.res, toList(mine));
+    sendJson(call.res, buildingrecords::toList(mine));
 }
 
 } // namespace

@@ -24,6 +24,8 @@ void registerPenaltyRoutes(Router &router);
 void registerPaymentMethodRoutes(Router &router);
 void registerServiceRoutes(Router &router);
 void registerResidentFinanceRoutes(Router &router);
+void registerBookingRoutes(Router &router);
+void registerClaimRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

@@ -35,24 +35,42 @@ const Person kLuis{"usr-tds-residente", "Luis", "García Torres", "unt-tds-1-a-3
 const Person kMaria{"usr-tds-maria", "María", "Quispe Mamani", "unt-tds-1-a-102", "A-102"};
 const Person kCarlos{"usr-tds-carlos", "Carlos", "Ramírez Vega", "unt-tds-1-b-201", "B-201"};
 
+struct Provider {
+    const char *userId;
+    const char *name;
+    const char *lastName;
+};
+
+const Provider kMiguel{"usr-tds-proveedor", "Miguel", "Chávez Ramos"};
+const Provider kRaul{"usr-tds-servicios", "Raúl", "Paredes Lima"};
+
+nlohmann::json entry(const std::string &message, const std::string &status, const std::string &author)
+{
+    return {{"message", message}, {"status", status}, {"author", author}, {"createdAt", clock::nowIso()}};
+}
+
 void claim(DocumentStore &docs, const std::string &id, const Person &p, const std::string &title,
            const std::string &description, const std::string &type, const std::string &status,
-           const std::string &priority, json updates = json::array())
+           const std::string &priority, json updates = json::array(), const Provider *assignee = nullptr)
 {
-    docs.create(records::kClaims, scope(kBuilding, p.userId),
-                {{"title", title}, {"description", description}, {"type", type}, {"status", status},
+    json data = {{"title", title}, {"description", description}, {"type", type}, {"status", status},
                  {"priority", priority}, {"unitId", p.unitId}, {"unit", {{"id", p.unitId}, {"number", p.unitNumber}}},
                  {"userId", p.userId}, {"user", {{"id", p.userId}, {"name", p.name}, {"lastName", p.lastName}}},
                  {"assignee", nullptr}, {"photoUrls", json::array()}, {"evidencePhotoUrls", json::array()},
-                 {"updates", std::move(updates)}},
-                "clm", id);
+                 {"updates", std::move(updates)}};
+    if (assignee) {
+        data["assigneeId"] = assignee->userId;
+        data["assignee"] = {{"id", assignee->userId}, {"name", assignee->name}, {"lastName", assignee->lastName}};
+    }
+    docs.create(records::kClaims, scope(kBuilding, p.userId), std::move(data), "clm", id);
 }
 
 void booking(DocumentStore &docs, const std::string &id, const Person &p, const std::string &areaId,
              const std::string &areaName, int inDays, const std::string &start, const std::string &end,
              const std::string &status)
 {
-    // The day as the app sends it: local date and time without a zone.
+    // The day at its start, as local (Lima) time without a zone, as the
+    // server stores new bookings.
     docs.create(records::kBookings, scope(kBuilding, p.userId),
                 {{"areaId", areaId}, {"area", {{"id", areaId}, {"name", areaName}}},
                  {"date", limaDay(inDays) + "T" + start + ":00"}, {"startTime", start}, {"endTime", end},
@@ -60,6 +78,23 @@ void booking(DocumentStore &docs, const std::string &id, const Person &p, const 
                  {"unit", {{"id", p.unitId}, {"number", p.unitNumber}}}, {"userId", p.userId},
                  {"user", {{"id", p.userId}, {"name", p.name}, {"lastName", p.lastName}}}},
                 "bkg", id);
+}
+
+void area(DocumentStore &docs, const std::string &id, const std::string &companyId, const std::string &buildingId,
+          const std::string &name, const char *description, std::optional<int> capacity, std::optional<double> cost,
+          bool requiresApproval, const std::string &opensAt, const std::string &closesAt)
+{
+    DocumentScope s;
+    s.companyId = companyId;
+    s.buildingId = buildingId;
+    json data = {{"name", name}, {"requiresApproval", requiresApproval}, {"opensAt", opensAt}, {"closesAt", closesAt}};
+    if (description)
+        data["description"] = description;
+    if (capacity)
+        data["capacity"] = *capacity;
+    if (cost)
+        data["bookingCost"] = *cost;
+    docs.create(records::kAreas, s, std::move(data), "area", id);
 }
 
 void fee(DocumentStore &docs, const std::string &id, const Person &p, const std::string &description,
@@ -100,17 +135,40 @@ void demoActivity(Database &db)
 {
     DocumentStore docs(db);
 
-    claim(docs, "clm-tds-1", kLuis, "Fuga de agua en el baño", "Gotea el tubo debajo del lavatorio.", "PLUMBING",
-          "OPEN", "HIGH");
+    // Miguel has the leak (open), the corridor light (in progress) and the
+    // lift door (resolved); María's noise complaint waits for a provider;
+    // Carlos's parking claim was closed by the administrator.
+    claim(docs, "clm-tds-5", kCarlos, "Cochera ocupada", "Un auto ajeno estaciona en mi cochera B-12.", "PARKING",
+          "CLOSED", "LOW",
+          json::array({entry("Reclamo registrado", "OPEN", "RESIDENT"),
+                       entry("Se notificó al propietario del vehículo.", "CLOSED", "ADMIN")}),
+          &kRaul);
+    claim(docs, "clm-tds-1", kLuis, "Fuga de agua en el baño", "Gotea el tubo debajo del lavatorio.", "WATER", "OPEN",
+          "HIGH", json::array({entry("Reclamo registrado", "OPEN", "RESIDENT")}), &kMiguel);
     claim(docs, "clm-tds-2", kLuis, "Luz del pasillo quemada", "El foco del pasillo del piso 3 no enciende.",
-          "ELECTRICAL", "IN_PROGRESS", "MEDIUM",
-          json::array({{{"message", "Reclamo recibido"}, {"status", "OPEN"}, {"createdAt", clock::nowIso()}},
-                       {{"message", "El técnico pasará mañana"}, {"status", "IN_PROGRESS"},
-                        {"createdAt", clock::nowIso()}}}));
+          "ELECTRICITY", "IN_PROGRESS", "MEDIUM",
+          json::array({entry("Reclamo recibido", "OPEN", "ADMIN"),
+                       entry("El técnico pasará mañana", "IN_PROGRESS", "ADMIN")}),
+          &kMiguel);
     claim(docs, "clm-tds-3", kLuis, "Puerta del ascensor", "La puerta del ascensor se cerraba muy rápido.",
-          "MAINTENANCE", "RESOLVED", "LOW");
+          "ELEVATOR", "RESOLVED", "LOW",
+          json::array({entry("Reclamo registrado", "OPEN", "RESIDENT"),
+                       entry("Se reguló el cierre de la puerta.", "RESOLVED", "PROVIDER")}),
+          &kMiguel);
     claim(docs, "clm-tds-4", kMaria, "Ruido en el piso 2", "Música alta después de las 23:00.", "NOISE", "OPEN",
-          "MEDIUM");
+          "URGENT");
+
+    // Oldest first: lists show the newest first.
+    area(docs, "area-tds-piscina", kCompany, kBuilding, "Piscina", "Piscina temperada del último piso.", 20,
+         std::nullopt, false, "08:00", "20:00");
+    area(docs, "area-tds-parrilla", kCompany, kBuilding, "Zona de parrillas", "Dos parrillas con mesas en la azotea.",
+         12, 0.0, false, "10:00", "22:00");
+    area(docs, "area-tds-salon", kCompany, kBuilding, "Salón de eventos", "Salón con cocina, mesas y sillas.", 50,
+         150.0, true, "09:00", "23:30");
+    area(docs, "area-tds-2-terraza", kCompany, "bld-tds-2", "Terraza", nullptr, std::nullopt, std::nullopt, true,
+         "08:00", "22:00");
+    area(docs, "area-mir-gimnasio", "cmp-mir", "bld-mir-1", "Gimnasio", nullptr, 8, std::nullopt, false, "06:00",
+         "22:00");
 
     booking(docs, "bkg-tds-1", kLuis, "area-tds-salon", "Salón de eventos", 3, "19:00", "23:00", "APPROVED");
     booking(docs, "bkg-tds-2", kLuis, "area-tds-parrilla", "Zona de parrillas", 1, "12:00", "16:00", "CANCELLED");

@@ -18,6 +18,7 @@ QList<Scene> allScenes()
     scenes += helpScenes();
     scenes += accessScenes();
     scenes += financeScenes();
+    scenes += communityScenes();
     return scenes;
 }
 

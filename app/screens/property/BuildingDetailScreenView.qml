@@ -28,7 +28,7 @@ Rectangle {
             title: page.logic.buildingName
             onBack: Navigator.pop()
         }
-        BuildingTabBar {
+        KavTabBar {
             Layout.fillWidth: true
             tabs: page.logic.tabs
             currentIndex: page.logic.currentTab

@@ -15,5 +15,6 @@ QList<Scene> communicationsScenes();
 QList<Scene> helpScenes();
 QList<Scene> accessScenes();
 QList<Scene> financeScenes();
+QList<Scene> communityScenes();
 
 } // namespace kavelo::gallery

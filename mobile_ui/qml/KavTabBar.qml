@@ -4,8 +4,8 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 
-// The building page's tabs: equal-width labels in capitals over a 2-px
-// rule; the current one is underlined in the accent.
+// A row of tabs in the app bar's colours: equal-width labels in capitals
+// over a 2-px rule; the current one is underlined in the accent.
 Rectangle {
     id: root
 

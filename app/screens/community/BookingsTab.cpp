@@ -1,0 +1,79 @@
+#include "screens/community/BookingsTab.h"
+
+#include "core/ErrorText.h"
+#include "core/Json.h"
+#include "core/VariantList.h"
+#include "session/ApiClient.h"
+
+#include <QDebug>
+
+BookingsTab::BookingsTab(QObject *parent)
+    : ScreenBase(parent)
+{
+}
+
+QVariantList BookingsTab::bookingsVariant() const
+{
+    return toVariantList(m_bookings);
+}
+
+void BookingsTab::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> BookingsTab::loadTask()
+{
+    const int serial = ++m_loadSerial;
+    auto alive = beginLoad();
+    try {
+        const QJsonValue json = co_await api().get(QStringLiteral("/buildings/%1/bookings").arg(m_buildingId), {}, this);
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        m_bookings = json::decodeList<Booking>(json::array(json, "bookings"));
+        Q_EMIT bookingsChanged();
+    } catch (const std::exception &e) {
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        qDebug().noquote() << QStringLiteral("BookingsTab.load failed: ") + errorText(e);
+        setError(LoadError);
+    }
+    endLoad();
+}
+
+void BookingsTab::approve(const QString &bookingId)
+{
+    if (m_updatingId.isEmpty())
+        statusTask(bookingId, QStringLiteral("APPROVED"));
+}
+
+void BookingsTab::reject(const QString &bookingId)
+{
+    if (m_updatingId.isEmpty())
+        statusTask(bookingId, QStringLiteral("REJECTED"));
+}
+
+QCoro::Task<> BookingsTab::statusTask(QString bookingId, QString status)
+{
+    auto alive = guard();
+    m_updatingId = bookingId;
+    Q_EMIT updatingChanged();
+    const QString path = QStringLiteral("/buildings/%1/bookings/%2/status").arg(m_buildingId, bookingId);
+    const QJsonObject body{{QStringLiteral("status"), status}};
+    bool changed = false;
+    try {
+        co_await api().patch(path, body, this);
+        changed = true;
+    } catch (const std::exception &e) {
+        if (alive)
+            qDebug().noquote() << QStringLiteral("BookingsTab: PATCH ") + path + QStringLiteral(" failed: ") + errorText(e);
+    }
+    if (!alive)
+        co_return;
+    m_updatingId.clear();
+    Q_EMIT updatingChanged();
+    if (changed)
+        load();
+    else
+        Q_EMIT message(UpdateError);
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import MobileUi
+
+// A labelled on/off switch of a form: the label on the left, a square track
+// with its knob on the right (accent when on). Tapping anywhere on the row
+// toggles; `toggled(checked)` reports the new state (the owner sets `checked`).
+Item {
+    id: root
+
+    property string text
+    property bool checked: false
+
+    signal toggled(bool checked)
+
+    implicitHeight: Math.max(KavMetrics.touchTarget, label.implicitHeight)
+    implicitWidth: 240
+    opacity: enabled ? 1 : 0.5
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.focusable: true
+    Accessible.onPressAction: if (root.enabled) root.toggled(!root.checked)
+    Accessible.onToggleAction: if (root.enabled) root.toggled(!root.checked)
+    Keys.onSpacePressed: root.toggled(!root.checked)
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: KavMetrics.spaceM
+
+        KavBodyText {
+            id: label
+            Layout.fillWidth: true
+            text: root.text
+            size: 14
+            weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+        Rectangle {
+            Layout.preferredWidth: 48
+            Layout.preferredHeight: 26
+            color: root.checked ? KavColors.accent : KavTheme.palette.surfaceMuted
+            border.width: KavMetrics.borderWidth
+            border.color: KavTheme.palette.border
+
+            Rectangle {
+                width: 18
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+                x: root.checked ? parent.width - width - 4 : 4
+                color: root.checked ? KavColors.ink : KavTheme.palette.surface
+                border.width: KavMetrics.borderWidth
+                border.color: KavTheme.palette.border
+                Behavior on x {
+                    NumberAnimation {
+                        duration: 120
+                    }
+                }
+            }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.toggled(!root.checked)
+    }
+}
