@@ -31,25 +31,6 @@ const QString Lucia = QStringLiteral("lucia.garcia@correo.pe");
 // The code the desk scene types, found while preparing it.
 QString g_code;
 
-Scene scene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
-            SceneStep drive = nullptr)
-{
-    Scene s;
-    s.name = QLatin1String(name);
-    s.state = QLatin1String(state);
-    s.folder = QLatin1String(folder);
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
-    s.properties = std::move(properties);
-    s.prepare = prepare;
-    s.drive = drive;
-    return s;
-}
-
-QVariantMap building(const char *id)
-{
-    return {{QStringLiteral("buildingId"), QLatin1String(id)}};
-}
-
 QCoro::Task<> signInAdmin(SceneEnv *env)
 {
     co_await signIn(env, Admin);
@@ -258,39 +239,39 @@ QVariantMap scannerTitle()
 QList<Scene> accessScenes()
 {
     QList<Scene> scenes;
-    scenes << scene("admin", "AdminVisitasScreen", "", building("bld-tds-1"), signInAdmin)
-           << scene("admin", "AdminVisitasScreen", "empty", building("bld-tds-3"), signInAdmin)
-           << scene("admin", "AdminVisitasScreen", "error", building("bld-tds-1"), historyFails)
-           << scene("admin", "CreateVisitScreen", "", building("bld-tds-3"), signInAdmin, adminVisitFilled)
-           << scene("admin", "CreateVisitScreen", "qr", building("bld-tds-3"), signInAdmin, visitCreated)
-           << scene("admin", "AdminVehiculosScreen", "", building("bld-tds-1"), signInAdmin)
-           << scene("admin", "AdminVehiculosScreen", "search", building("bld-tds-1"), signInAdmin, searchGarcia)
-           << scene("admin", "AdminVehiculosScreen", "empty", building("bld-tds-3"), signInAdmin)
-           << scene("admin", "AdminVehiculosScreen", "error", building("bld-tds-1"), registerFails)
-           << scene("admin", "VehicleQrSheet", "", qrOf("/buildings/bld-tds-1/vehicles/veh-tds-4/qr", "CDE-789"),
+    scenes << viewScene("admin", "AdminVisitasScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminVisitasScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminVisitasScreen", "error", buildingProperty("bld-tds-1"), historyFails)
+           << viewScene("admin", "CreateVisitScreen", "", buildingProperty("bld-tds-3"), signInAdmin, adminVisitFilled)
+           << viewScene("admin", "CreateVisitScreen", "qr", buildingProperty("bld-tds-3"), signInAdmin, visitCreated)
+           << viewScene("admin", "AdminVehiculosScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminVehiculosScreen", "search", buildingProperty("bld-tds-1"), signInAdmin, searchGarcia)
+           << viewScene("admin", "AdminVehiculosScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminVehiculosScreen", "error", buildingProperty("bld-tds-1"), registerFails)
+           << viewScene("admin", "VehicleQrSheet", "", qrOf("/buildings/bld-tds-1/vehicles/veh-tds-4/qr", "CDE-789"),
                     signInAdmin)
-           << scene("resident", "ResidentVisitasScreen", "", {}, signInResident)
-           << scene("resident", "ResidentVisitasScreen", "empty", {}, signInLucia)
-           << scene("resident", "ResidentVisitasScreen", "error", {}, visitsFail)
-           << scene("resident", "CreateVisitScreen", "invalid", {}, signInLucia, visitRefused)
-           << scene("resident", "CreateVisitScreen", "qr", {}, signInLucia, visitCreated)
-           << scene("resident", "ResidentVehiculosScreen", "", {}, signInResident)
-           << scene("resident", "ResidentVehiculosScreen", "empty", {}, signInLucia)
-           << scene("resident", "ResidentVehiculosScreen", "error", {}, vehiclesFail)
-           << scene("resident", "CreateVehicleSheet", "", {}, signInResident, vehicleFilled)
-           << scene("resident", "CreateVehicleSheet", "invalid", {}, signInResident, vehicleRefused)
-           << scene("resident", "CreateVehicleSheet", "registered", {}, signInLucia, vehicleRegistered)
-           << scene("resident", "VehicleQrSheet", "", qrOf("/me/vehicles/veh-tds-1/qr", "abc-123"), signInResident)
-           << scene("resident", "VehicleQrSheet", "error", qrOf("/me/vehicles/veh-tds-1/qr", "abc-123"),
+           << viewScene("resident", "ResidentVisitasScreen", "", {}, signInResident)
+           << viewScene("resident", "ResidentVisitasScreen", "empty", {}, signInLucia)
+           << viewScene("resident", "ResidentVisitasScreen", "error", {}, visitsFail)
+           << viewScene("resident", "CreateVisitScreen", "invalid", {}, signInLucia, visitRefused)
+           << viewScene("resident", "CreateVisitScreen", "qr", {}, signInLucia, visitCreated)
+           << viewScene("resident", "ResidentVehiculosScreen", "", {}, signInResident)
+           << viewScene("resident", "ResidentVehiculosScreen", "empty", {}, signInLucia)
+           << viewScene("resident", "ResidentVehiculosScreen", "error", {}, vehiclesFail)
+           << viewScene("resident", "CreateVehicleSheet", "", {}, signInResident, vehicleFilled)
+           << viewScene("resident", "CreateVehicleSheet", "invalid", {}, signInResident, vehicleRefused)
+           << viewScene("resident", "CreateVehicleSheet", "registered", {}, signInLucia, vehicleRegistered)
+           << viewScene("resident", "VehicleQrSheet", "", qrOf("/me/vehicles/veh-tds-1/qr", "abc-123"), signInResident)
+           << viewScene("resident", "VehicleQrSheet", "error", qrOf("/me/vehicles/veh-tds-1/qr", "abc-123"),
                     vehicleQrFails)
-           << scene("reception", "ReceptionHomeScreen", "", {}, signInDesk, deskFigures)
-           << scene("reception", "ReceptionHomeScreen", "visit", {}, deskWithVisitCode, scanVisit)
-           << scene("reception", "ReceptionHomeScreen", "vehicle-inside", {}, deskWithVehicleCode, scanVehicle)
-           << scene("reception", "ReceptionHomeScreen", "error", {}, signInDesk, scanUnknown);
-    scenes << scene("reception", "ReceptionHomeScreen", "success", {}, deskWithVisitCode, visitEntered);
-    Scene camera = scene("reception", "QrScannerScreen", "", scannerTitle(), withCamera);
+           << viewScene("reception", "ReceptionHomeScreen", "", {}, signInDesk, deskFigures)
+           << viewScene("reception", "ReceptionHomeScreen", "visit", {}, deskWithVisitCode, scanVisit)
+           << viewScene("reception", "ReceptionHomeScreen", "vehicle-inside", {}, deskWithVehicleCode, scanVehicle)
+           << viewScene("reception", "ReceptionHomeScreen", "error", {}, signInDesk, scanUnknown);
+    scenes << viewScene("reception", "ReceptionHomeScreen", "success", {}, deskWithVisitCode, visitEntered);
+    Scene camera = viewScene("reception", "QrScannerScreen", "", scannerTitle(), withCamera);
     camera.waitForLoaded = false;
-    Scene noCamera = scene("reception", "QrScannerScreen", "no-camera", scannerTitle(), signInDesk);
+    Scene noCamera = viewScene("reception", "QrScannerScreen", "no-camera", scannerTitle(), signInDesk);
     noCamera.waitForLoaded = false;
     scenes << camera << noCamera;
     return scenes;

@@ -29,28 +29,9 @@ namespace kavelo::gallery {
 
 namespace {
 
-Scene scene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
-            SceneStep drive = nullptr)
-{
-    Scene s;
-    s.name = QLatin1String(name);
-    s.state = QLatin1String(state);
-    s.folder = QLatin1String(folder);
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
-    s.properties = std::move(properties);
-    s.prepare = prepare;
-    s.drive = drive;
-    return s;
-}
-
 QJsonObject obj(const char *json)
 {
     return QJsonDocument::fromJson(QByteArray(json)).object();
-}
-
-QVariantMap building(const char *id)
-{
-    return {{QStringLiteral("buildingId"), QLatin1String(id)}};
 }
 
 const char *kPool = R"({"id":"area-tds-piscina","name":"Piscina","description":"Piscina temperada del último piso.",)"
@@ -70,14 +51,14 @@ QVariantMap bookingAreas()
 
 QVariantMap editedArea()
 {
-    QVariantMap p = building("bld-tds-1");
+    QVariantMap p = buildingProperty("bld-tds-1");
     p.insert(QStringLiteral("area"), QVariant::fromValue(CommonArea::fromJson(obj(kHall))));
     return p;
 }
 
 QVariantMap newArea()
 {
-    QVariantMap p = building("bld-tds-1");
+    QVariantMap p = buildingProperty("bld-tds-1");
     p.insert(QStringLiteral("area"), QVariant());
     return p;
 }
@@ -289,7 +270,7 @@ QCoro::Task<> providerRefused(SceneEnv *env)
 
 QVariantMap claimDetail()
 {
-    QVariantMap p = building("bld-tds-1");
+    QVariantMap p = buildingProperty("bld-tds-1");
     p.insert(QStringLiteral("claim"),
              QVariant::fromValue(Claim::fromJson(obj(R"({"id":"clm-tds-1","title":"Fuga de agua en el baño",)"
                                                      R"("description":"Gotea el tubo debajo del lavatorio.","status":"OPEN",)"
@@ -325,38 +306,38 @@ QVariantMap providerClaim(const char *status)
 QList<Scene> communityScenes()
 {
     QList<Scene> scenes;
-    Scene areas = scene("admin", "AdminReservasScreen", "areas", building("bld-tds-1"), signInAdmin, areasTab);
-    Scene detail = scene("admin", "ClaimDetailSheet", "evidence", claimDetail(), adminWithEvidence, showEvidence);
-    scenes << scene("admin", "AdminReservasScreen", "", building("bld-tds-1"), signInAdmin)
+    Scene areas = viewScene("admin", "AdminReservasScreen", "areas", buildingProperty("bld-tds-1"), signInAdmin, areasTab);
+    Scene detail = viewScene("admin", "ClaimDetailSheet", "evidence", claimDetail(), adminWithEvidence, showEvidence);
+    scenes << viewScene("admin", "AdminReservasScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
            << areas
-           << scene("admin", "AdminReservasScreen", "empty", building("bld-tds-3"), signInAdmin)
-           << scene("admin", "AdminReservasScreen", "error", building("bld-tds-1"), bookingsFail)
-           << scene("admin", "AreaFormSheet", "", newArea(), signInAdmin)
-           << scene("admin", "AreaFormSheet", "edit", editedArea(), signInAdmin)
-           << scene("admin", "AreaFormSheet", "invalid", newArea(), signInAdmin, areaRefused)
-           << scene("admin", "AdminReclamosScreen", "", building("bld-tds-1"), signInAdmin)
-           << scene("admin", "AdminReclamosScreen", "filtered", building("bld-tds-1"), signInAdmin, filteredEmpty)
-           << scene("admin", "AdminReclamosScreen", "error", building("bld-tds-1"), claimsFail)
-           << scene("admin", "ClaimDetailSheet", "", claimDetail(), signInAdmin)
+           << viewScene("admin", "AdminReservasScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminReservasScreen", "error", buildingProperty("bld-tds-1"), bookingsFail)
+           << viewScene("admin", "AreaFormSheet", "", newArea(), signInAdmin)
+           << viewScene("admin", "AreaFormSheet", "edit", editedArea(), signInAdmin)
+           << viewScene("admin", "AreaFormSheet", "invalid", newArea(), signInAdmin, areaRefused)
+           << viewScene("admin", "AdminReclamosScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminReclamosScreen", "filtered", buildingProperty("bld-tds-1"), signInAdmin, filteredEmpty)
+           << viewScene("admin", "AdminReclamosScreen", "error", buildingProperty("bld-tds-1"), claimsFail)
+           << viewScene("admin", "ClaimDetailSheet", "", claimDetail(), signInAdmin)
            << detail
-           << scene("resident", "ResidentReservasScreen", "", {}, signInResident)
-           << scene("resident", "ResidentReservasScreen", "empty", {}, signInSofia)
-           << scene("resident", "ResidentReservasScreen", "error", {}, myBookingsFail)
-           << scene("resident", "CreateBookingSheet", "", bookingAreas(), signInResident, bookingFilled)
-           << scene("resident", "CreateBookingSheet", "refused", bookingAreas(), signInResident, bookingRefused)
-           << scene("resident", "ResidentReclamosScreen", "", {}, signInResident)
-           << scene("resident", "ResidentReclamosScreen", "empty", {}, signInSofia)
-           << scene("resident", "ResidentReclamosScreen", "error", {}, myClaimsFail)
-           << scene("resident", "CreateClaimSheet", "", {}, signInResident, claimFilled)
-           << scene("resident", "CreateClaimSheet", "invalid", {}, signInResident, claimRefused)
-           << scene("provider", "ProviderReclamosScreen", "", {}, signInProvider)
-           << scene("provider", "ProviderReclamosScreen", "empty", {}, nothingAssigned)
-           << scene("provider", "ProviderReclamosScreen", "error", {}, assignedFail)
-           << scene("provider", "ProviderClaimSheet", "", providerClaim("OPEN"), signInProvider, photoAdded)
-           << scene("provider", "ProviderClaimSheet", "invalid", providerClaim("IN_PROGRESS"), signInProvider,
+           << viewScene("resident", "ResidentReservasScreen", "", {}, signInResident)
+           << viewScene("resident", "ResidentReservasScreen", "empty", {}, signInSofia)
+           << viewScene("resident", "ResidentReservasScreen", "error", {}, myBookingsFail)
+           << viewScene("resident", "CreateBookingSheet", "", bookingAreas(), signInResident, bookingFilled)
+           << viewScene("resident", "CreateBookingSheet", "refused", bookingAreas(), signInResident, bookingRefused)
+           << viewScene("resident", "ResidentReclamosScreen", "", {}, signInResident)
+           << viewScene("resident", "ResidentReclamosScreen", "empty", {}, signInSofia)
+           << viewScene("resident", "ResidentReclamosScreen", "error", {}, myClaimsFail)
+           << viewScene("resident", "CreateClaimSheet", "", {}, signInResident, claimFilled)
+           << viewScene("resident", "CreateClaimSheet", "invalid", {}, signInResident, claimRefused)
+           << viewScene("provider", "ProviderReclamosScreen", "", {}, signInProvider)
+           << viewScene("provider", "ProviderReclamosScreen", "empty", {}, nothingAssigned)
+           << viewScene("provider", "ProviderReclamosScreen", "error", {}, assignedFail)
+           << viewScene("provider", "ProviderClaimSheet", "", providerClaim("OPEN"), signInProvider, photoAdded)
+           << viewScene("provider", "ProviderClaimSheet", "invalid", providerClaim("IN_PROGRESS"), signInProvider,
                     providerRefused)
-           << scene("provider", "ProviderClaimSheet", "readonly", providerClaim("CLOSED"), signInProvider);
-    Scene readOnlyDetail = scene("resident", "ResidentClaimSheet", "", residentClaim(), signInResident);
+           << viewScene("provider", "ProviderClaimSheet", "readonly", providerClaim("CLOSED"), signInProvider);
+    Scene readOnlyDetail = viewScene("resident", "ResidentClaimSheet", "", residentClaim(), signInResident);
     readOnlyDetail.screenClass = QStringLiteral("-");
     scenes << readOnlyDetail;
     return scenes;

@@ -10,20 +10,6 @@ namespace kavelo::gallery {
 
 namespace {
 
-Scene scene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
-            SceneStep drive = nullptr)
-{
-    Scene s;
-    s.name = QLatin1String(name);
-    s.state = QLatin1String(state);
-    s.folder = QLatin1String(folder);
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
-    s.properties = std::move(properties);
-    s.prepare = prepare;
-    s.drive = drive;
-    return s;
-}
-
 QVariantMap role(const char *r)
 {
     return {{QStringLiteral("role"), QLatin1String(r)}};
@@ -89,18 +75,18 @@ QCoro::Task<> lastStep(SceneEnv *env)
 QList<Scene> helpScenes()
 {
     QList<Scene> scenes;
-    scenes << scene("resident", "FaqScreen", "", role("RESIDENT"), signInResident)
-           << scene("resident", "FaqScreen", "open", role("RESIDENT"), signInResident, openAnswer)
-           << scene("resident", "FaqScreen", "empty", role("RESIDENT"), signInResident, searchNothing)
-           << scene("admin", "FaqScreen", "", role("COMPANY_ADMIN"), signInAdmin)
-           << scene("resident", "ChangelogScreen", "", {}, signInResident)
-           << scene("resident", "ChangelogScreen", "empty", {}, changelogEmpty)
-           << scene("resident", "ChangelogScreen", "error", {}, changelogFail)
-           << scene("resident", "UpdateSheet", "", update(false), signInResident)
-           << scene("resident", "UpdateSheet", "forced", update(true), signInResident)
-           << scene("resident", "OnboardingGuideSheet", "first", {}, signInResident)
-           << scene("resident", "OnboardingGuideSheet", "last", {}, signInResident, lastStep)
-           << scene("admin", "OnboardingGuideSheet", "first", {}, signInAdmin);
+    scenes << viewScene("resident", "FaqScreen", "", role("RESIDENT"), signInResident)
+           << viewScene("resident", "FaqScreen", "open", role("RESIDENT"), signInResident, openAnswer)
+           << viewScene("resident", "FaqScreen", "empty", role("RESIDENT"), signInResident, searchNothing)
+           << viewScene("admin", "FaqScreen", "", role("COMPANY_ADMIN"), signInAdmin)
+           << viewScene("resident", "ChangelogScreen", "", {}, signInResident)
+           << viewScene("resident", "ChangelogScreen", "empty", {}, changelogEmpty)
+           << viewScene("resident", "ChangelogScreen", "error", {}, changelogFail)
+           << viewScene("resident", "UpdateSheet", "", update(false), signInResident)
+           << viewScene("resident", "UpdateSheet", "forced", update(true), signInResident)
+           << viewScene("resident", "OnboardingGuideSheet", "first", {}, signInResident)
+           << viewScene("resident", "OnboardingGuideSheet", "last", {}, signInResident, lastStep)
+           << viewScene("admin", "OnboardingGuideSheet", "first", {}, signInAdmin);
     return scenes;
 }
 
