@@ -59,23 +59,29 @@ Window {
         z: 10
     }
 
+    // The page stack, created at the first push.
+    function pages() {
+        if (stack.status === Loader.Null)
+            stack.setSource("PageStack.qml", { initialItem: gateView })
+        return stack.item
+    }
+
     Connections {
         target: Navigator
         function onPushRequested(url, properties) {
-            if (stack.status === Loader.Null)
-                stack.setSource("PageStack.qml", { initialItem: gateView })
-            stack.item.push(url, properties)
+            window.pages().push(url, properties)
         }
         function onPopRequested() {
             if (stack.item)
                 stack.item.pop()
         }
         function onPageRequested(request) {
-            const page = stack.push(request.url, request.properties)
+            const stackView = window.pages()
+            const page = stackView.push(request.url, request.properties)
             request.attachPage(page)
             request.finished.connect(function() {
-                if (stack.currentItem === page)
-                    stack.pop()
+                if (stackView.currentItem === page)
+                    stackView.pop()
             })
         }
         function onSheetRequested(request) {
