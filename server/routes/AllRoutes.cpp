@@ -16,6 +16,7 @@ void registerAllRoutes(Router &router, bool testControls)
     registerBulkImportRoutes(router);
     registerResidentHomeRoutes(router);
     registerCommunicationRoutes(router);
+    registerConsoleRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

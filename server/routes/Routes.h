@@ -16,6 +16,7 @@ void registerStaffRoutes(Router &router);
 void registerBulkImportRoutes(Router &router);
 void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
+void registerConsoleRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 
