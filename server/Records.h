@@ -14,6 +14,13 @@ inline constexpr const char *kFees = "fees";
 inline constexpr const char *kVisits = "visits";
 inline constexpr const char *kPosts = "posts";
 inline constexpr const char *kNotifications = "notifications";
+inline constexpr const char *kDeviceTokens = "device-tokens";
+// Platform console: feedback sent by companies, their subscriptions, the
+// release notes and the broadcasts sent.
+inline constexpr const char *kFeedback = "feedback";
+inline constexpr const char *kSubscriptions = "subscriptions";
+inline constexpr const char *kReleases = "releases";
+inline constexpr const char *kBroadcasts = "broadcasts";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

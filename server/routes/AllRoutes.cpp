@@ -17,6 +17,11 @@ void registerAllRoutes(Router &router, bool testControls)
     registerResidentHomeRoutes(router);
     registerCommunicationRoutes(router);
     registerConsoleRoutes(router);
+    registerConsoleFeedbackRoutes(router);
+    registerConsoleBillingRoutes(router);
+    registerConsoleTraceRoutes(router);
+    registerConsoleBroadcastRoutes(router);
+    registerReleaseRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

@@ -17,6 +17,11 @@ void registerBulkImportRoutes(Router &router);
 void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
 void registerConsoleRoutes(Router &router);
+void registerConsoleFeedbackRoutes(Router &router);
+void registerConsoleBillingRoutes(Router &router);
+void registerConsoleTraceRoutes(Router &router);
+void registerConsoleBroadcastRoutes(Router &router);
+void registerReleaseRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

@@ -13,6 +13,7 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoBuildings(db);
             seed::demoActivity(db);
             seed::demoCommunications(db);
+            seed::demoConsole(db);
         }
         db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('seed', ?)", {kind});
     });

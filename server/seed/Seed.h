@@ -18,6 +18,8 @@ void demoBuildings(Database &db);
 void demoActivity(Database &db);
 // News posts and notification inboxes (document records).
 void demoCommunications(Database &db);
+// Feedback, subscriptions, release notes and push devices (document records).
+void demoConsole(Database &db);
 } // namespace seed
 
 } // namespace kavelo::server

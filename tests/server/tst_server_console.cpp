@@ -6,7 +6,9 @@
 #include "testmain.h"
 
 #include <QJsonArray>
+#include <QFile>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -68,6 +70,32 @@ class TestServerConsole : public QObject
         return companyIn(array(http().get(QStringLiteral("/superadmin/companies"), as(kSuperAdmin))), id);
     }
 
+    QString feedbackStatus(const QString &id)
+    {
+        for (int page = 1; page <= 3; ++page) {
+            const QJsonArray data = http().get(QStringLiteral("/superadmin/feedback?page=%1").arg(page), as(kSuperAdmin))
+                                        .json().value("data").toArray();
+            for (const QJsonValue &v : data)
+                if (v.toObject().value("id").toString() == id)
+                    return v.toObject().value("status").toString();
+        }
+        return {};
+    }
+
+    int broadcasts()
+    {
+        QByteArray body;
+        m_server->testControl("GET", QStringLiteral("/documents/broadcasts"), {}, &body);
+        return int(QJsonDocument::fromJson(body).object().value("data").toArray().size());
+    }
+
+    // The traces of one user, newest first (first page of 100).
+    QJsonArray tracesOf(const QString &userId)
+    {
+        return http().get(QStringLiteral("/superadmin/audit-logs?userId=%1&limit=100").arg(userId), as(kSuperAdmin))
+            .json().value("data").toArray();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -93,6 +121,12 @@ private slots:
             {"PUT", "/superadmin/companies/cmp-tds"},
             {"PATCH", "/superadmin/companies/cmp-tds/status"},
             {"PATCH", "/superadmin/companies/cmp-tds/features"},
+            {"GET", "/superadmin/feedback"},
+            {"PATCH", "/superadmin/feedback/fbk-01/status"},
+            {"GET", "/superadmin/billing/stats"},
+            {"GET", "/superadmin/subscriptions"},
+            {"GET", "/superadmin/audit-logs"},
+            {"POST", "/superadmin/broadcast"},
         };
         for (const QString &email : others) {
             for (const auto &[method, path] : routes)
@@ -111,7 +145,9 @@ private slots:
         if (method == "GET")
             r = http().get(path, as(email));
         else if (method == "POST")
-            r = http().post(path, newCompanyBody("intruso"), as(email));
+            r = http().post(path, path.endsWith("broadcast") ? QJsonObject{{"title", "T"}, {"body", "B"}}
+                                                               : newCompanyBody("intruso"),
+                            as(email));
         else if (method == "PUT")
             r = http().put(path, body, as(email));
         else
@@ -122,6 +158,8 @@ private slots:
         QCOMPARE(tds.value("status").toString(), QStringLiteral("ACTIVE"));
         QCOMPARE(tds.value("name").toString(), QStringLiteral("Torres del Sol"));
         QCOMPARE(tds.value("features").toObject().value("visitas").toBool(), true);
+        QCOMPARE(feedbackStatus("fbk-01"), QStringLiteral("CLOSED"));
+        QCOMPARE(broadcasts(), 0);
     }
 
     void refusesWithoutSession()
@@ -423,6 +461,271 @@ private slots:
                                            as(kSuperAdmin));
         QCOMPARE(notBool.status, 400);
         QCOMPARE(http().get(QStringLiteral("/tenant/mirador")).json().value("features").toObject(), after);
+    }
+
+    // ---- feedback ----
+
+    void feedbackFiltersAndPages_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("all") << "" << "" << "";
+        QTest::newRow("bugs") << "type=BUG" << "BUG" << "";
+        QTest::newRow("open") << "status=OPEN" << "" << "OPEN";
+        QTest::newRow("open improvements") << "type=IMPROVEMENT&status=OPEN" << "IMPROVEMENT" << "OPEN";
+    }
+
+    void feedbackFiltersAndPages()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, type);
+        QFETCH(QString, status);
+        const Reply first = http().get("/superadmin/feedback?limit=20&" + query, as(kSuperAdmin));
+        QCOMPARE(first.status, 200);
+        const int total = first.json().value("total").toInt();
+        const int pages = first.json().value("totalPages").toInt();
+        QCOMPARE(pages, std::max(1, (total + 19) / 20));
+        QSet<QString> seen;
+        for (int page = 1; page <= pages; ++page) {
+            const QJsonArray data = http().get(QStringLiteral("/superadmin/feedback?limit=20&page=%1&").arg(page) + query,
+                                               as(kSuperAdmin)).json().value("data").toArray();
+            QVERIFY(data.size() <= 20);
+            for (const QJsonValue &v : data) {
+                const QJsonObject item = v.toObject();
+                if (!type.isEmpty())
+                    QCOMPARE(item.value("type").toString(), type);
+                if (!status.isEmpty())
+                    QCOMPARE(item.value("status").toString(), status);
+                seen.insert(item.value("id").toString());
+            }
+        }
+        QCOMPARE(seen.size(), total);
+        if (query.isEmpty())
+            QVERIFY(total > 40);
+        else
+            QVERIFY(total > 0);
+    }
+
+    void feedbackItemsNameTheirReporter()
+    {
+        const QJsonArray all = http().get(QStringLiteral("/superadmin/feedback?limit=100"), as(kSuperAdmin))
+                                   .json().value("data").toArray();
+        int anonymous = 0;
+        for (const QJsonValue &v : all) {
+            const QJsonObject item = v.toObject();
+            if (!item.contains("user")) {
+                ++anonymous;
+                continue;
+            }
+            QVERIFY(!item.value("user").toObject().value("email").toString().isEmpty());
+        }
+        QVERIFY(anonymous > 0);
+        QVERIFY(anonymous < all.size());
+        // The one-item count the dashboard reads.
+        const Reply open = http().get(QStringLiteral("/superadmin/feedback?status=OPEN&limit=1"), as(kSuperAdmin));
+        QCOMPARE(open.json().value("data").toArray().size(), 1);
+        QVERIFY(open.json().value("total").toInt() > 1);
+        QCOMPARE(http().get(QStringLiteral("/superadmin/feedback?status=DONE"), as(kSuperAdmin)).status, 400);
+    }
+
+    void feedbackStatusChanges()
+    {
+        const Reply r = http().patch(QStringLiteral("/superadmin/feedback/fbk-02/status"), {{"status", "RESOLVED"}},
+                                     as(kSuperAdmin));
+        QCOMPARE(r.status, 200);
+        QCOMPARE(feedbackStatus("fbk-02"), QStringLiteral("RESOLVED"));
+        const Reply bad = http().patch(QStringLiteral("/superadmin/feedback/fbk-02/status"), {{"status", "DONE"}},
+                                       as(kSuperAdmin));
+        QCOMPARE(bad.status, 400);
+        QCOMPARE(bad.message(), QStringLiteral("Estado inválido"));
+        QCOMPARE(http().patch(QStringLiteral("/superadmin/feedback/fbk-nada/status"), {{"status", "OPEN"}},
+                              as(kSuperAdmin)).status,
+                 404);
+        QCOMPARE(feedbackStatus("fbk-02"), QStringLiteral("RESOLVED"));
+    }
+
+    // ---- billing ----
+
+    void billingFromStoredSubscriptions()
+    {
+        const Reply subs = http().get(QStringLiteral("/superadmin/subscriptions"), as(kSuperAdmin));
+        QCOMPARE(subs.status, 200);
+        const QJsonArray list = array(subs);
+        QVERIFY(list.size() >= 4);
+        int active = 0;
+        int overdue = 0;
+        int full = 0;
+        for (const QJsonValue &v : list) {
+            const QJsonObject s = v.toObject();
+            QVERIFY(!s.value("company").toObject().value("subdomain").toString().isEmpty());
+            QVERIFY(!s.contains("payments"));
+            active += s.value("status").toString() == "ACTIVE";
+            overdue += s.value("status").toString() == "PAST_DUE";
+            full += s.value("plan").toString() == "FULL" && s.value("status").toString() != "CANCELLED";
+        }
+        const Reply stats = http().get(QStringLiteral("/superadmin/billing/stats"), as(kSuperAdmin));
+        QCOMPARE(stats.status, 200);
+        const QJsonObject s = stats.json();
+        QCOMPARE(s.value("activeSubscriptions").toInt(), active);
+        QCOMPARE(s.value("overdueSubscriptions").toInt(), overdue);
+        QCOMPARE(s.value("totalSubscriptions").toInt(), list.size());
+        QCOMPARE(s.value("byPlan").toObject().value("FULL").toInt(), full);
+        // Dollar payments only: Torres del Sol paid 199 three times (one
+        // today), Mirador 270 once; the soles payment is not summed.
+        QCOMPARE(s.value("totalRevenue").toDouble(), 3 * 199.0 + 270.0);
+        QVERIFY(s.value("monthlyRevenue").toDouble() >= 199.0);
+        QVERIFY(s.value("monthlyRevenue").toDouble() < s.value("totalRevenue").toDouble());
+    }
+
+    // ---- broadcast ----
+
+    void broadcastCountsStoredDevices()
+    {
+        const int before = broadcasts();
+        const Reply blank = http().post(QStringLiteral("/superadmin/broadcast"), {{"title", "  "}, {"body", "x"}},
+                                        as(kSuperAdmin));
+        QCOMPARE(blank.status, 400);
+        QCOMPARE(blank.message(), QStringLiteral("Título y mensaje son obligatorios"));
+
+        const Reply first = http().post(QStringLiteral("/superadmin/broadcast"),
+                                        {{"title", " Mantenimiento "}, {"body", "Hoy a las 23:00."}}, as(kSuperAdmin));
+        QCOMPARE(first.status, 200);
+        QCOMPARE(first.json().value("disabled").toBool(true), false);
+        const int sent = first.json().value("sent").toInt();
+        QCOMPARE(first.json().value("failed").toInt(), 1);
+        QVERIFY(sent >= 4);
+
+        // One more registered device is one more sent.
+        const SignIn resident = http().login(QStringLiteral("carlos.ramirez@correo.pe"), kPassword);
+        QCOMPARE(http().post(QStringLiteral("/me/device-token"), {{"token", "nuevo-dispositivo"}, {"platform", "IOS"}},
+                             {resident.accessToken, {}}).status,
+                 200);
+        const Reply second = http().post(QStringLiteral("/superadmin/broadcast"), {{"title", "T"}, {"body", "B"}},
+                                         as(kSuperAdmin));
+        QCOMPARE(second.json().value("sent").toInt(), sent + 1);
+        QCOMPARE(broadcasts(), before + 2);
+    }
+
+    void broadcastWithoutPushIsDisabled()
+    {
+        KaveloServerProcess noPush({QStringLiteral("--no-push")});
+        QVERIFY2(noPush.isRunning(), qPrintable(noPush.errorString()));
+        ServerClient client(noPush.port());
+        const SignIn admin = client.login(kSuperAdmin, kPassword);
+        const Reply r = client.post(QStringLiteral("/superadmin/broadcast"), {{"title", "T"}, {"body", "B"}},
+                                    {admin.accessToken, {}});
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.json().value("disabled").toBool(), true);
+        QCOMPARE(r.json().value("sent").toInt(-1), 0);
+    }
+
+    // ---- traces ----
+
+    void tracesRecordEveryRequest()
+    {
+        const SignIn resident = http().login(QStringLiteral("residente@torres-del-sol.pe"), kPassword);
+        const QString userId = resident.user.value("id").toString();
+        QCOMPARE(http().get(QStringLiteral("/me/news"), {resident.accessToken, "torres-del-sol"}).status, 200);
+        QCOMPARE(http().get(QStringLiteral("/buildings/bld-tds-9/dashboard"), {resident.accessToken, {}}).status, 403);
+
+        const QJsonArray traces = tracesOf(userId);
+        QVERIFY(traces.size() >= 3);
+        const QJsonObject refused = traces.at(0).toObject();
+        QCOMPARE(refused.value("method").toString(), QStringLiteral("GET"));
+        QCOMPARE(refused.value("path").toString(), QStringLiteral("/buildings/bld-tds-9/dashboard"));
+        QCOMPARE(refused.value("statusCode").toInt(), 403);
+        QCOMPARE(refused.value("companyId").toString(), QStringLiteral("cmp-tds"));
+        QVERIFY(refused.value("duration").isDouble());
+        QVERIFY(refused.value("requestBody").isNull());
+        const QJsonObject news = traces.at(1).toObject();
+        QCOMPARE(news.value("path").toString(), QStringLiteral("/me/news"));
+        QCOMPARE(news.value("statusCode").toInt(), 200);
+        // Reads keep no bodies.
+        QVERIFY(news.value("responseBody").isNull());
+        const QJsonObject login = traces.at(2).toObject();
+        QCOMPARE(login.value("path").toString(), QStringLiteral("/auth/login"));
+        QCOMPARE(login.value("description").toString(), QStringLiteral("Inicio de sesión"));
+
+        // Filters: method and company, newest first, paged with a total.
+        const QJsonObject posts = http().get(QStringLiteral("/superadmin/audit-logs?method=POST&companyId=cmp-tds&limit=5"),
+                                             as(kSuperAdmin)).json();
+        QVERIFY(posts.value("total").toInt() >= 1);
+        for (const QJsonValue &v : posts.value("data").toArray()) {
+            QCOMPARE(v.toObject().value("method").toString(), QStringLiteral("POST"));
+            QCOMPARE(v.toObject().value("companyId").toString(), QStringLiteral("cmp-tds"));
+        }
+        const QJsonObject paged = http().get(QStringLiteral("/superadmin/audit-logs?limit=2&page=2"), as(kSuperAdmin)).json();
+        QCOMPARE(paged.value("data").toArray().size(), 2);
+        QVERIFY(paged.value("totalPages").toInt() > 2);
+        QCOMPARE(http().get(QStringLiteral("/superadmin/audit-logs?method=TRACE"), as(kSuperAdmin)).status, 400);
+    }
+
+    void noTraceStoresASecretInClear()
+    {
+        // Passwords and tokens travel in these bodies, both ways.
+        QJsonObject body = newCompanyBody("secretos");
+        body.insert("adminPassword", "clave-secreta-77");
+        QCOMPARE(http().post(QStringLiteral("/superadmin/companies"), body, as(kSuperAdmin)).status, 201);
+        const Reply temp = http().post(QStringLiteral("/superadmin/companies"), newCompanyBody("temporal"), as(kSuperAdmin));
+        const QString temporary = temp.json().value("temporaryPassword").toString();
+        QVERIFY(!temporary.isEmpty());
+        const SignIn admin = http().login(QStringLiteral("admin@secretos.pe"), QStringLiteral("clave-secreta-77"));
+        QCOMPARE(admin.reply.status, 200);
+        const Reply refresh = http().post(QStringLiteral("/auth/refresh"), {{"refreshToken", admin.refreshToken}});
+        QCOMPARE(refresh.status, 200);
+        QCOMPARE(http().post(QStringLiteral("/users/me/change-password"),
+                             {{"currentPassword", "clave-secreta-77"}, {"newPassword", "otra-clave-88"}},
+                             {refresh.json().value("accessToken").toString(), {}}).status,
+                 200);
+        QCOMPARE(http().post(QStringLiteral("/me/device-token"), {{"token", "token-de-dispositivo-99"}, {"platform", "IOS"}},
+                             {refresh.json().value("accessToken").toString(), {}}).status,
+                 200);
+
+        const QStringList secrets{"clave-secreta-77", "otra-clave-88", temporary, admin.accessToken,
+                                  admin.refreshToken, refresh.json().value("accessToken").toString(),
+                                  refresh.json().value("refreshToken").toString(), "token-de-dispositivo-99"};
+        // Through the console...
+        QByteArray everything;
+        for (int page = 1;; ++page) {
+            const Reply r = http().get(QStringLiteral("/superadmin/audit-logs?limit=100&page=%1").arg(page), as(kSuperAdmin));
+            everything += r.body;
+            if (page >= r.json().value("totalPages").toInt())
+                break;
+        }
+        QVERIFY(everything.contains("adminEmail"));
+        QVERIFY(everything.contains("••••••••"));
+        // ...and in the database file itself.
+        QFile db(m_server->databasePath());
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        QByteArray stored = db.readAll();
+        QFile wal(m_server->databasePath() + "-wal");
+        if (wal.open(QIODevice::ReadOnly))
+            stored += wal.readAll();
+        for (const QString &secret : secrets) {
+            QVERIFY2(!everything.contains(secret.toUtf8()), qPrintable(secret));
+            // The device token itself is kept, for pushes; nothing else is.
+            if (secret != "token-de-dispositivo-99")
+                QVERIFY2(!stored.contains(secret.toUtf8()), qPrintable(secret));
+        }
+    }
+
+    // ---- release notes ----
+
+    void changelogForSignedInUsers()
+    {
+        QCOMPARE(http().get(QStringLiteral("/changelog")).status, 401);
+        const Reply r = http().get(QStringLiteral("/changelog"), as(QStringLiteral("residente@torres-del-sol.pe")));
+        QCOMPARE(r.status, 200);
+        const QJsonArray releases = array(r);
+        QVERIFY(releases.size() >= 3);
+        QCOMPARE(releases.at(0).toObject().value("version").toString(), QStringLiteral("1.0.0"));
+        QVERIFY(!releases.at(0).toObject().value("changes").toArray().isEmpty());
+        // The newest release is the platform's version.
+        const Reply version = http().get(QStringLiteral("/app/version"), as(QStringLiteral("residente@torres-del-sol.pe")));
+        QCOMPARE(version.status, 200);
+        QCOMPARE(version.json().value("version").toString(), QStringLiteral("1.0.0"));
+        QCOMPARE(version.json().value("buildNumber").toInt(), 1);
     }
 };
 
