@@ -15,6 +15,7 @@ QList<Scene> allScenes()
     scenes += propertyScenes();
     scenes += homeScenes();
     scenes += communicationsScenes();
+    scenes += consoleScenes();
     return scenes;
 }
 

@@ -6,7 +6,9 @@
 #include "testmain.h"
 
 #include "KavTheme.h"
+#include "models/console/AuditLog.h"
 #include "models/console/Company.h"
+#include "models/console/FeedbackItem.h"
 #include "screens/Navigator.h"
 #include "screens/SheetRequest.h"
 #include "screens/console/CompanyDetailSheet.h"
@@ -14,7 +16,11 @@
 #include "screens/console/CompanyFeaturesSheet.h"
 #include "screens/console/CompanyStatusSheet.h"
 #include "screens/console/CreateCompanyScreen.h"
+#include "screens/console/FeedbackDetailSheet.h"
+#include "screens/console/SuperAdminBroadcastScreen.h"
 #include "screens/console/SuperAdminEmpresasScreen.h"
+#include "screens/console/SuperAdminFeedbackScreen.h"
+#include "screens/console/SuperAdminTrazasScreen.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -200,6 +206,123 @@ private slots:
         QVERIFY(ui->loadView(QStringLiteral("CompanyCreatedDialog"), {{"password", "aB3dE5gH7jK9"}}));
         QVERIFY(ui->waitForName(QStringLiteral("aB3dE5gH7jK9")));
         showBothThemes(*ui, QStringLiteral("CompanyCreatedDialog"));
+    }
+
+    void billing()
+    {
+        auto ui = console();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("SuperAdminFinanzasScreenView")));
+        QVERIFY(ui->waitForName(QStringLiteral("Suscripciones (4)")));
+        QVERIFY(ui->findByName(QStringLiteral("Vencidas: 1")));
+        QVERIFY(ui->findByName(QStringLiteral("Full: 1")));
+        showBothThemes(*ui, QStringLiteral("SuperAdminFinanzasScreen"));
+    }
+
+    void feedback()
+    {
+        auto ui = console();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("SuperAdminFeedbackScreenView")));
+        auto *screen = logicOf<SuperAdminFeedbackScreen>(*ui);
+        QVERIFY(screen);
+        QVERIFY(ui->waitForName(QStringLiteral("Cargar más")));
+        showBothThemes(*ui, QStringLiteral("SuperAdminFeedbackScreen"));
+        QVERIFY(ui->tapName(QStringLiteral("Abierto")));
+        QCOMPARE(screen->statusFilter(), QStringLiteral("OPEN"));
+        QTRY_VERIFY(!screen->loading());
+        QSignalSpy sheets(&ui->app().context->navigator(), &Navigator::sheetRequested);
+        const QString title = screen->list().items().first().title;
+        QVERIFY(ui->tapName(title));
+        QCOMPARE(sheets.count(), 1);
+    }
+
+    void feedbackDetail()
+    {
+        auto ui = console();
+        QVERIFY(ui);
+        FeedbackItem item;
+        item.id = QStringLiteral("fbk-03");
+        item.title = QStringLiteral("Notificación duplicada de alertas");
+        item.description = QStringLiteral("Los residentes reciben dos veces la misma alerta.");
+        item.reporterName = QStringLiteral("Carmen Rojas");
+        QVERIFY(ui->loadView(QStringLiteral("FeedbackDetailSheetView"), {{"item", QVariant::fromValue(item)}}));
+        auto *sheet = logicOf<FeedbackDetailSheet>(*ui);
+        QVERIFY(sheet);
+        QVERIFY(ui->waitForName(QStringLiteral("Reportado por Carmen Rojas · ")));
+        showBothThemes(*ui, QStringLiteral("FeedbackDetailSheet"));
+        QSignalSpy finished(sheet, &ScreenBase::finished);
+        QVERIFY(ui->tapName(QStringLiteral("Resuelto")));
+        QTRY_COMPARE(finished.count(), 1);
+    }
+
+    void traces()
+    {
+        auto ui = console();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("SuperAdminTrazasScreenView")));
+        auto *screen = logicOf<SuperAdminTrazasScreen>(*ui);
+        QVERIFY(screen);
+        QVERIFY(ui->waitForName(QStringLiteral("Inicio de sesión")));
+        showBothThemes(*ui, QStringLiteral("SuperAdminTrazasScreen"));
+        QVERIFY(ui->tapName(QStringLiteral("POST")));
+        QCOMPARE(screen->methodFilter(), QStringLiteral("POST"));
+        QVERIFY(ui->typeIntoName(QStringLiteral("ID empresa"), QStringLiteral("cmp-nadie")));
+        QVERIFY(ui->tapName(QStringLiteral("Buscar")));
+        QVERIFY(ui->waitForName(QStringLiteral("Sin registros. No hay trazas con estos filtros.")));
+    }
+
+    void traceDetail()
+    {
+        auto ui = console();
+        QVERIFY(ui);
+        AuditLog trace = AuditLog::fromJson(QJsonObject{{"id", "t1"}, {"method", "PATCH"}, {"path", "/users/me"},
+                                                        {"statusCode", 200}, {"duration", 12}});
+        trace.requestBody = QJsonObject{{"currentPassword", "secreto"}, {"name", "Ana"}};
+        QVERIFY(ui->loadView(QStringLiteral("TraceDetailSheetView"), {{"trace", QVariant::fromValue(trace)}}));
+        QVERIFY(ui->waitForName(QStringLiteral("Payload (solicitud)")));
+        QVERIFY(ui->findByName(QStringLiteral("Usuario: anon")));
+        showBothThemes(*ui, QStringLiteral("TraceDetailSheet"));
+    }
+
+    void changelog()
+    {
+        auto ui = console();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("SuperAdminChangelogScreenView")));
+        QVERIFY(ui->waitForName(QStringLiteral("v1.0.0")));
+        QVERIFY(ui->findByName(QStringLiteral("Corrección")));
+        showBothThemes(*ui, QStringLiteral("SuperAdminChangelogScreen"));
+    }
+
+    void broadcast()
+    {
+        auto ui = console();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("SuperAdminBroadcastScreenView")));
+        auto *screen = logicOf<SuperAdminBroadcastScreen>(*ui);
+        QVERIFY(screen);
+        QVERIFY(ui->typeIntoName(QStringLiteral("Título"), QStringLiteral("Aviso")));
+        QVERIFY(ui->typeIntoName(QStringLiteral("Mensaje"), QStringLiteral("Hoy a las 23:00")));
+        QVERIFY(ui->tapName(QStringLiteral("Enviar a todos los dispositivos")));
+        QTRY_VERIFY(screen->confirming());
+        QVERIFY(ui->waitForName(QStringLiteral("¿Enviar a todos los dispositivos?")));
+        showBothThemes(*ui, QStringLiteral("SuperAdminBroadcastScreen-confirm"));
+        QVERIFY(ui->tapName(QStringLiteral("Enviar")));
+        QTRY_VERIFY(screen->result().startsWith(QStringLiteral("Enviado a ")));
+        QVERIFY(ui->waitForName(screen->result()));
+        QCOMPARE(screen->title(), QString());
+    }
+
+    void configuration()
+    {
+        auto ui = console();
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("SuperAdminConfiguracionScreenView")));
+        QVERIFY(ui->waitForName(QStringLiteral("Versión de plataforma: Kavelo v1.0.0")));
+        QVERIFY(ui->waitForName(QStringLiteral("Todos los servicios operando con normalidad")));
+        QVERIFY(ui->findByName(QStringLiteral("Plan Completo")));
+        showBothThemes(*ui, QStringLiteral("SuperAdminConfiguracionScreen"));
     }
 };
 

@@ -12,5 +12,6 @@ QList<Scene> peopleScenes();
 QList<Scene> propertyScenes();
 QList<Scene> homeScenes();
 QList<Scene> communicationsScenes();
+QList<Scene> consoleScenes();
 
 } // namespace kavelo::gallery
