@@ -1,9 +1,5 @@
 #include "screens/console/CompanyEditSheet.h"
 
-#include "core/ErrorText.h"
-#include "session/ApiClient.h"
-
-#include <QDebug>
 
 CompanyEditSheet::CompanyEditSheet(QObject *parent)
     : CompanySheet(parent)
@@ -86,28 +82,17 @@ void CompanyEditSheet::submit()
 
 QCoro::Task<> CompanyEditSheet::saveTask()
 {
-    auto alive = beginLoad();
     const QJsonObject sent = body();
+    const Company current = company();
+    const QString path = QStringLiteral("/superadmin/companies/%1").arg(current.id);
     const QJsonValue payload = sent;
-    try {
-        const QString path = QStringLiteral("/superadmin/companies/%1").arg(company().id);
-        const QJsonValue answer = co_await api().put(path, payload, this);
-        if (!alive)
-            co_return;
-        const QJsonObject o = answer.toObject();
-        Company updated = company();
-        const QJsonValue name = o.value(QStringLiteral("name"));
-        const QJsonValue plan = o.value(QStringLiteral("plan"));
+    const Apply apply = [sent, current](const QJsonObject &answer) {
+        Company updated = current;
+        const QJsonValue name = answer.value(QStringLiteral("name"));
+        const QJsonValue plan = answer.value(QStringLiteral("plan"));
         updated.name = name.isString() ? name.toString() : sent.value(QStringLiteral("name")).toString();
         updated.plan = plan.isString() ? plan.toString() : sent.value(QStringLiteral("plan")).toString();
-        endLoad();
-        saved(updated);
-        co_return;
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("CompanyEditSheet.submit failed: ") + errorText(e);
-        setError(SaveError);
-    }
-    endLoad();
+        return updated;
+    };
+    co_await save(Method::Put, path, payload, SaveError, apply);
 }

@@ -1,9 +1,5 @@
 #include "screens/console/CompanyFeaturesSheet.h"
 
-#include "core/ErrorText.h"
-#include "session/ApiClient.h"
-
-#include <QDebug>
 
 CompanyFeaturesSheet::CompanyFeaturesSheet(QObject *parent)
     : CompanySheet(parent)
@@ -74,25 +70,15 @@ void CompanyFeaturesSheet::submit()
 
 QCoro::Task<> CompanyFeaturesSheet::saveTask()
 {
-    auto alive = beginLoad();
-    const QJsonValue payload = body();
     const QVariantMap sent = m_working;
-    try {
-        const QString path = QStringLiteral("/superadmin/companies/%1/features").arg(company().id);
-        const QJsonValue answer = co_await api().patch(path, payload, this);
-        if (!alive)
-            co_return;
-        Company updated = company();
-        const QJsonValue features = answer.toObject().value(QStringLiteral("features"));
+    const Company current = company();
+    const QString path = QStringLiteral("/superadmin/companies/%1/features").arg(current.id);
+    const QJsonValue payload = body();
+    const Apply apply = [sent, current](const QJsonObject &answer) {
+        Company updated = current;
+        const QJsonValue features = answer.value(QStringLiteral("features"));
         updated.features = features.isObject() ? Company::featuresFrom(features.toObject()) : sent;
-        endLoad();
-        saved(updated);
-        co_return;
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("CompanyFeaturesSheet.submit failed: ") + errorText(e);
-        setError(SaveError);
-    }
-    endLoad();
+        return updated;
+    };
+    co_await save(Method::Patch, path, payload, SaveError, apply);
 }

@@ -2,8 +2,12 @@
 #include "models/console/Company.h"
 #include "screens/ScreenBase.h"
 
+#include <QCoroTask>
+#include <QJsonObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 // What the company sheets share: the company they work on (a copy of the
 // list's) and, once saved, the updated copy they close with.
@@ -27,10 +31,18 @@ Q_SIGNALS:
     void companyChanged();
 
 protected:
+    enum class Method { Put, Patch };
+    // The copy of the company after a successful answer.
+    using Apply = std::function<Company(const QJsonObject &answer)>;
+
     // Called once a company is set.
     virtual void companySet() {}
     // Keeps the copy and closes the sheet with success.
     void saved(const Company &updated);
+    // Sends `body` with the loading flag on. Success closes the sheet with
+    // the copy `apply` makes of the answer; a failure shows `failure` and the
+    // input stays.
+    QCoro::Task<> save(Method method, QString path, QJsonValue body, QString failure, Apply apply);
 
 private:
     Company m_company;

@@ -1,9 +1,5 @@
 #include "screens/console/CompanyStatusSheet.h"
 
-#include "core/ErrorText.h"
-#include "session/ApiClient.h"
-
-#include <QDebug>
 
 CompanyStatusSheet::CompanyStatusSheet(QObject *parent)
     : CompanySheet(parent)
@@ -81,22 +77,10 @@ void CompanyStatusSheet::submit()
 
 QCoro::Task<> CompanyStatusSheet::saveTask()
 {
-    auto alive = beginLoad();
-    const QJsonValue payload = body();
     const QString sent = m_chosen;
-    try {
-        const QString path = QStringLiteral("/superadmin/companies/%1/status").arg(company().id);
-        const QJsonValue answer = co_await api().patch(path, payload, this);
-        if (!alive)
-            co_return;
-        endLoad();
-        saved(applyAnswer(company(), sent, answer.toObject()));
-        co_return;
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("CompanyStatusSheet.submit failed: ") + errorText(e);
-        setError(SaveError);
-    }
-    endLoad();
+    const Company current = company();
+    const QString path = QStringLiteral("/superadmin/companies/%1/status").arg(current.id);
+    const QJsonValue payload = body();
+    const Apply apply = [sent, current](const QJsonObject &answer) { return applyAnswer(current, sent, answer); };
+    co_await save(Method::Patch, path, payload, SaveError, apply);
 }

@@ -38,6 +38,7 @@ KavSheetFrame {
             }
             TraceBody {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Layout.topMargin: KavMetrics.spaceS
                 visible: view.trace.hasRequestBody
                 heading: "Payload (solicitud)"
@@ -45,6 +46,7 @@ KavSheetFrame {
             }
             TraceBody {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Layout.topMargin: KavMetrics.spaceS
                 visible: view.trace.hasResponseBody
                 heading: "Respuesta"
