@@ -67,6 +67,7 @@ Rectangle {
                 required: true
 
                 KavTextField {
+                    id: titleField
                     text: page.logic.title
                     onTextChanged: page.logic.title = text
                     readOnly: page.logic.sending
@@ -78,6 +79,7 @@ Rectangle {
                 required: true
 
                 KavTextField {
+                    id: bodyField
                     lines: 3
                     text: page.logic.body
                     onTextChanged: page.logic.body = text
@@ -116,6 +118,16 @@ Rectangle {
                 enabled: !page.logic.sending
                 onClicked: page.logic.send()
             }
+        }
+    }
+
+    // The fields' own edits replace their bindings, so a sent message's
+    // emptied fields are written back to them.
+    Connections {
+        target: page.logic
+        function onFieldsChanged() {
+            titleField.text = page.logic.title
+            bodyField.text = page.logic.body
         }
     }
 

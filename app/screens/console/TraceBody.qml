@@ -16,19 +16,18 @@ ColumnLayout {
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: code.contentHeight + 2 * KavMetrics.spaceM
+        implicitHeight: code.implicitHeight + 2 * KavMetrics.spaceM
         color: KavTheme.palette.surfaceMuted
         border.width: 1
         border.color: KavTheme.palette.border
 
-        TextEdit {
+        Text {
             id: code
             x: KavMetrics.spaceM
             y: KavMetrics.spaceM
             width: parent.width - 2 * KavMetrics.spaceM
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.WrapAnywhere
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAnywhere
             text: section.body
             font.family: "monospace"
             font.pixelSize: 12

@@ -66,6 +66,10 @@ KavSheetFrame {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
+            // Keeps the content at the top when the sheet is taller than it.
+            Item {
+                Layout.fillHeight: true
+            }
         }
     }
 }

@@ -303,6 +303,7 @@ private slots:
         auto *screen = logicOf<SuperAdminBroadcastScreen>(*ui);
         QVERIFY(screen);
         QVERIFY(ui->typeIntoName(QStringLiteral("Título"), QStringLiteral("Aviso")));
+        QCOMPARE(ui->findField(QStringLiteral("Título"))->property("text").toString(), QStringLiteral("Aviso"));
         QVERIFY(ui->typeIntoName(QStringLiteral("Mensaje"), QStringLiteral("Hoy a las 23:00")));
         QVERIFY(ui->tapName(QStringLiteral("Enviar a todos los dispositivos")));
         QTRY_VERIFY(screen->confirming());
@@ -312,6 +313,10 @@ private slots:
         QTRY_VERIFY(screen->result().startsWith(QStringLiteral("Enviado a ")));
         QVERIFY(ui->waitForName(screen->result()));
         QCOMPARE(screen->title(), QString());
+        // The fields on screen are emptied too.
+        QQuickItem *title = ui->findField(QStringLiteral("Título"));
+        QVERIFY(title);
+        QTRY_COMPARE(title->property("text").toString(), QString());
     }
 
     void configuration()
