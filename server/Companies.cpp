@@ -24,14 +24,35 @@ nlohmann::json allFeaturesOn()
     return features;
 }
 
-namespace {
-
-nlohmann::json nullable(const std::optional<std::string> &value)
+bool isKnownPlan(const std::string &plan)
 {
-    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+    return plan == "BASIC" || plan == "INTERMEDIATE" || plan == "FULL";
 }
 
-// Every known key as a boolean, plus any extra key the company carries.
+nlohmann::json planFeatures(const std::string &plan)
+{
+    if (plan == "FULL")
+        return allFeaturesOn();
+    static const std::vector<std::string> basic = {"visitas", "reclamos", "faq", "notificacionesEmail"};
+    static const std::vector<std::string> intermediate = {"noticias", "reservas", "vehiculos", "finanzas",
+                                                          "documentos", "agenda"};
+    nlohmann::json features = nlohmann::json::object();
+    for (const auto &key : featureKeys())
+        features[key] = false;
+    for (const auto &key : basic)
+        features[key] = true;
+    if (plan == "INTERMEDIATE") {
+        for (const auto &key : intermediate)
+            features[key] = true;
+    }
+    return features;
+}
+
+bool isKnownCompanyStatus(const std::string &status)
+{
+    return status == "ACTIVE" || status == "BLOCKED_PAYMENT" || status == "MAINTENANCE" || status == "SUSPENDED";
+}
+
 nlohmann::json normalisedFeatures(const nlohmann::json &stored)
 {
     nlohmann::json out = nlohmann::json::object();
@@ -42,6 +63,13 @@ nlohmann::json normalisedFeatures(const nlohmann::json &stored)
             out[key] = value.is_boolean() ? value.get<bool>() : false;
     }
     return out;
+}
+
+namespace {
+
+nlohmann::json nullable(const std::optional<std::string> &value)
+{
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
 Company fromRow(const DbRow &row)
@@ -151,6 +179,14 @@ void updateStatus(Database &db, const std::string &id, const std::string &status
 void updateFeatures(Database &db, const std::string &id, const nlohmann::json &features)
 {
     db.exec("UPDATE companies SET features = ? WHERE id = ?", {dumpJson(features), id});
+}
+
+std::vector<Company> all(Database &db)
+{
+    std::vector<Company> out;
+    for (const auto &row : db.query(std::string("SELECT ") + kColumns + " FROM companies c ORDER BY c.created_at, c.id"))
+        out.push_back(fromRow(row));
+    return out;
 }
 
 } // namespace companies

@@ -14,6 +14,10 @@ class Database;
 const std::vector<std::string> &featureKeys();
 // Every module on.
 nlohmann::json allFeaturesOn();
+// The plans a company may have: "BASIC", "INTERMEDIATE", "FULL".
+bool isKnownPlan(const std::string &plan);
+// The modules a plan switches on (every key, as booleans).
+nlohmann::json planFeatures(const std::string &plan);
 
 struct Company {
     std::string id;
@@ -35,6 +39,12 @@ struct Company {
     nlohmann::json selectedJson() const;
 };
 
+// Company statuses: "ACTIVE", "BLOCKED_PAYMENT", "MAINTENANCE", "SUSPENDED".
+bool isKnownCompanyStatus(const std::string &status);
+// Every known module key as a boolean (missing ones on), plus any extra key
+// the company carries.
+nlohmann::json normalisedFeatures(const nlohmann::json &stored);
+
 namespace companies {
 std::optional<Company> byId(Database &db, const std::string &id);
 std::optional<Company> bySubdomain(Database &db, const std::string &subdomain);
@@ -48,6 +58,8 @@ void insert(Database &db, const Company &company);
 void updateStatus(Database &db, const std::string &id, const std::string &status,
                   const std::optional<std::string> &blockNote);
 void updateFeatures(Database &db, const std::string &id, const nlohmann::json &features);
+// Every company, oldest first.
+std::vector<Company> all(Database &db);
 } // namespace companies
 
 } // namespace kavelo::server

@@ -3,6 +3,7 @@
 #include "FaultQueue.h"
 #include "GatedServer.h"
 #include "JsonIo.h"
+#include "RequestTrace.h"
 #include "Router.h"
 #include "Services.h"
 
@@ -74,6 +75,7 @@ void configureHttp(httplib::Server &server, Services &services)
     server.set_payload_max_length(kMaxPayloadBytes);
 
     server.set_pre_routing_handler([&services](const httplib::Request &req, httplib::Response &res) {
+        trace::begin();
         // The payload cap does not apply to chunked bodies, so refuse them.
         if (req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
             GatedServer::closeAfterAnswer(res);
@@ -102,6 +104,12 @@ void configureHttp(httplib::Server &server, Services &services)
         return httplib::Server::HandlerResponse::Handled;
     };
     server.set_error_handler(fillErrorBody);
+
+    // Every answered request leaves its trace, written before the answer
+    // goes out so that the client's next request already finds it.
+    server.set_post_routing_handler([&services](const httplib::Request &req, httplib::Response &res) {
+        trace::record(services.db, req, res);
+    });
 
     server.set_exception_handler([](const httplib::Request &req, httplib::Response &res, std::exception_ptr ep) {
         std::string what = "unknown exception";

@@ -13,6 +13,8 @@ struct Options {
     bool testControls = false;
     std::string demoPassword = "kavelo-demo";
     bool printRoutes = false;
+    // Push messages not configured: broadcasts answer "disabled".
+    bool pushDisabled = false;
     bool help = false;
 };
 

@@ -16,11 +16,6 @@ inline constexpr const char *kFees = "fees";
 inline constexpr const char *kVisits = "visits";
 inline constexpr const char *kPosts = "posts";
 inline constexpr const char *kNotifications = "notifications";
-// Release notes ("position" orders them) and the platform's own settings,
-// such as the published App build (kAppVersionId).
-inline constexpr const char *kReleases = "releases";
-inline constexpr const char *kAppSettings = "app_settings";
-inline constexpr const char *kAppVersionId = "app-version";
 inline constexpr const char *kDocuments = "documents";
 inline constexpr const char *kVehicles = "vehicles";
 inline constexpr const char *kPaymentMethods = "paymentMethods";
@@ -28,6 +23,13 @@ inline constexpr const char *kServices = "services";
 inline constexpr const char *kMeterReadings = "meterReadings";
 inline constexpr const char *kUtilityReceipts = "utilityReceipts";
 inline constexpr const char *kPenaltyRules = "penaltyRules";
+inline constexpr const char *kDeviceTokens = "device-tokens";
+// Platform console: feedback sent by companies, their subscriptions, the
+// release notes and the broadcasts sent.
+inline constexpr const char *kFeedback = "feedback";
+inline constexpr const char *kSubscriptions = "subscriptions";
+inline constexpr const char *kReleases = "releases";
+inline constexpr const char *kBroadcasts = "broadcasts";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);

@@ -1,6 +1,7 @@
 #include "RequestContext.h"
 
 #include "HttpError.h"
+#include "RequestTrace.h"
 #include "Router.h"
 #include "Services.h"
 #include "TextUtil.h"
@@ -52,6 +53,7 @@ RequestContext authenticate(const Call &call, PendingPassword pending)
         throw HttpError(401, "Cuenta desactivada");
     if (user->mustChangePassword && pending == PendingPassword::Refused)
         throw HttpError(403, kPasswordChangeFirst);
+    trace::noteUser(user->id);
     RequestContext ctx;
     ctx.user = std::move(*user);
     ctx.session = std::move(*session);
@@ -79,6 +81,8 @@ RequestContext session(const Call &call, PendingPassword pending)
             throw HttpError(403, kNoCompanyAccess);
     }
 
+    if (ctx.tenant)
+        trace::noteCompany(ctx.tenant->id);
     // The platform administrator still reaches a blocked company; its own
     // users get the block code.
     if (ctx.tenant && !ctx.tenant->isActive() && !ctx.isSuperAdmin())

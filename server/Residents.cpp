@@ -24,6 +24,8 @@ std::string temporaryPassword()
     return out;
 }
 
+} // namespace
+
 TemporaryCredential newCredential()
 {
     TemporaryCredential c;
@@ -32,7 +34,6 @@ TemporaryCredential newCredential()
     return c;
 }
 
-} // namespace
 
 void prepareCredential(Database &db, NewResident &r)
 {

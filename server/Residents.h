@@ -42,6 +42,9 @@ struct CreatedResident {
 namespace residents {
 
 bool isKnownType(const std::string &type);
+// A new random temporary password (12 characters without look-alikes) and
+// its hash.
+TemporaryCredential newCredential();
 // "+51" followed by nine digits.
 bool isPeruPhone(const std::string &phone);
 // A plausible e-mail address (one "@", a dot in the domain, no spaces).

@@ -6,6 +6,26 @@ namespace kavelo::server {
 
 namespace {
 
+constexpr const char *kTraceTable = R"SQL(
+-- One row per answered request (see RequestTrace).
+CREATE TABLE request_traces (
+  id TEXT PRIMARY KEY,
+  method TEXT NOT NULL,
+  path TEXT NOT NULL,
+  status_code INTEGER NOT NULL,
+  duration_ms INTEGER NOT NULL,
+  user_id TEXT,
+  company_id TEXT,
+  description TEXT,
+  request_body TEXT,
+  response_body TEXT,
+  created_at TEXT NOT NULL
+);
+CREATE INDEX request_traces_user ON request_traces(user_id);
+CREATE INDEX request_traces_company ON request_traces(company_id);
+
+)SQL";
+
 constexpr const char *kSchema = R"SQL(
 CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -150,11 +170,14 @@ CREATE TABLE uploads (
   owner_id TEXT,
   created_at TEXT NOT NULL
 );
+
 )SQL";
 
-// Columns added after a database may already have been created.
+// Columns and tables added after a database may already have been created.
 void upgrade(Database &db)
 {
+    if (db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'request_traces'") == 0)
+        db.execScript(kTraceTable);
     if (db.scalar("SELECT count(*) FROM pragma_table_info('buildings') WHERE name = 'total_floors'") == 0)
         db.exec("ALTER TABLE buildings ADD COLUMN total_floors INTEGER");
     if (db.scalar("SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'ends_at'") == 0) {
@@ -184,6 +207,7 @@ bool ensureSchema(Database &db)
     }
     db.transaction([&] {
         db.execScript(kSchema);
+        db.execScript(kTraceTable);
         db.exec("INSERT INTO meta (key, value) VALUES ('schema_version', '1')");
     });
     return true;

@@ -50,14 +50,3 @@ void UpdateService::installUpdate(const AppUpdateInfo &info)
     if (!m_opener.open(store))
         throw std::runtime_error("the store page did not open");
 }
-
-QCoro::Task<QString> fetchVersion(ApiClient &api)
-{
-    try {
-        const QJsonValue answer = co_await api.get(QStringLiteral("/app/version"));
-        co_return json::req<QString>(json::object(answer, "AppUpdateInfo"), QStringLiteral("version"));
-    } catch (const std::exception &e) {
-        qDebug().noquote() << QStringLiteral("fetchVersion failed: ") + errorText(e);
-    }
-    co_return QString();
-}

@@ -33,6 +33,3 @@ private:
     UrlOpener &m_opener;
     QString m_localBuild;
 };
-
-// The "version" text of GET /app/version, or "" on any failure.
-QCoro::Task<QString> fetchVersion(ApiClient &api);

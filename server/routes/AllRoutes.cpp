@@ -16,7 +16,6 @@ void registerAllRoutes(Router &router, bool testControls)
     registerBulkImportRoutes(router);
     registerResidentHomeRoutes(router);
     registerCommunicationRoutes(router);
-    registerAppInfoRoutes(router);
     registerDocumentRoutes(router);
     registerAccessRoutes(router);
     registerPenaltyRoutes(router);
@@ -26,6 +25,12 @@ void registerAllRoutes(Router &router, bool testControls)
     registerResidentFinanceRoutes(router);
     registerBookingRoutes(router);
     registerClaimRoutes(router);
+    registerConsoleRoutes(router);
+    registerConsoleFeedbackRoutes(router);
+    registerConsoleBillingRoutes(router);
+    registerConsoleTraceRoutes(router);
+    registerConsoleBroadcastRoutes(router);
+    registerReleaseRoutes(router);
     if (testControls)
         registerTestRoutes(router);
 }

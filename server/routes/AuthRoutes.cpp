@@ -11,6 +11,7 @@
 #include "LoginThrottle.h"
 #include "Passwords.h"
 #include "RequestContext.h"
+#include "RequestTrace.h"
 #include "Router.h"
 #include "Services.h"
 #include "TextUtil.h"
@@ -67,6 +68,7 @@ void login(Call &call)
     }
     throttle.succeeded(account);
     const User user = std::move(*checked);
+    trace::noteUser(user.id);
     const std::string header = guards::tenantHeader(call);
 
     if (user.role == roles::SuperAdmin) {

@@ -1,11 +1,13 @@
 // GET /me/access, POST /me/device-token
 #include "Routes.h"
 
+
 #include "AccessKeys.h"
 #include "Crypto.h"
 #include "DocumentStore.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "Records.h"
 #include "RequestContext.h"
 #include "Router.h"
 #include "Services.h"
@@ -15,7 +17,7 @@ namespace kavelo::server {
 
 namespace {
 
-constexpr const char *kDeviceTokens = "device-tokens";
+using records::kDeviceTokens;
 constexpr std::size_t kMaxDeviceTokenLength = 4096;
 
 void access(Call &call)

@@ -16,7 +16,6 @@ void registerStaffRoutes(Router &router);
 void registerBulkImportRoutes(Router &router);
 void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
-void registerAppInfoRoutes(Router &router);
 void registerDocumentRoutes(Router &router);
 void registerAccessRoutes(Router &router);
 void registerFeeRoutes(Router &router);
@@ -26,6 +25,12 @@ void registerServiceRoutes(Router &router);
 void registerResidentFinanceRoutes(Router &router);
 void registerBookingRoutes(Router &router);
 void registerClaimRoutes(Router &router);
+void registerConsoleRoutes(Router &router);
+void registerConsoleFeedbackRoutes(Router &router);
+void registerConsoleBillingRoutes(Router &router);
+void registerConsoleTraceRoutes(Router &router);
+void registerConsoleBroadcastRoutes(Router &router);
+void registerReleaseRoutes(Router &router);
 // Only with --test-controls.
 void registerTestRoutes(Router &router);
 

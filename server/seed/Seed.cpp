@@ -14,8 +14,8 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoActivity(db);
             seed::demoCommunications(db);
             seed::demoDocuments(db);
-            seed::demoAppInfo(db);
             seed::demoFinance(db);
+            seed::demoConsole(db);
         }
         db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('seed', ?)", {kind});
     });

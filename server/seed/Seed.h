@@ -20,11 +20,11 @@ void demoActivity(Database &db);
 void demoCommunications(Database &db);
 // Documents published for residents (document records).
 void demoDocuments(Database &db);
-// The published App build and the release notes.
-void demoAppInfo(Database &db);
 // Fees with receipts and payments, payment methods, services, coefficients,
 // meter readings and a utility bill (after demoActivity).
 void demoFinance(Database &db);
+// Feedback, subscriptions, release notes and push devices (document records).
+void demoConsole(Database &db);
 } // namespace seed
 
 } // namespace kavelo::server

@@ -694,7 +694,11 @@ private slots:
 
         QByteArray body;
         QCOMPARE(m_server->testControl("GET", "/documents/device-tokens", {}, &body), 200);
-        const QJsonArray docs = QJsonDocument::fromJson(body).object().value("data").toArray();
+        // The demo data holds devices of other accounts too.
+        QJsonArray docs;
+        for (const QJsonValue &d : QJsonDocument::fromJson(body).object().value("data").toArray())
+            if (d["ownerId"].toString() == s.user.value("id").toString())
+                docs.append(d);
         QCOMPARE(docs.size(), 1);
         const QJsonObject doc = docs.first().toObject();
         QCOMPARE(doc.value("ownerId").toString(), s.user.value("id").toString());

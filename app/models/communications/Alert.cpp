@@ -2,7 +2,7 @@
 
 #include "core/Json.h"
 #include "core/LimaTime.h"
-#include "models/communications/CreatedAt.h"
+#include "models/CreatedAt.h"
 
 Alert Alert::fromJson(const QJsonObject &o)
 {

@@ -16,6 +16,7 @@
 #include "screens/help/OnboardingGuideSheet.h"
 #include "screens/help/UpdateSheet.h"
 #include "services/UpdateService.h"
+#include "services/VersionFetch.h"
 #include "session/SessionController.h"
 
 #include <QJsonDocument>
@@ -182,7 +183,7 @@ private slots:
         QVERIFY(!screen.hasError());
         QCOMPARE(screen.releases().size(), 3);
         QCOMPARE(screen.releases().first().version, QStringLiteral("1.0.0")); // in the order received
-        QCOMPARE(screen.releases().last().dateText(), QStringLiteral("5 de marzo de 2025"));
+        QCOMPARE(screen.releases().last().dateText(), QStringLiteral("15 de septiembre de 2026"));
 
         QVERIFY(server().queueFault(QStringLiteral("GET"), QStringLiteral("/changelog"), 500));
         screen.load();

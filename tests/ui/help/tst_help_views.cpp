@@ -69,10 +69,10 @@ private slots:
         QVERIFY(ui->loadView(QStringLiteral("ChangelogScreenView")));
         QVERIFY(ui->waitForName(QStringLiteral("v1.0.0")));
         // The featured release starts open, the others closed.
-        QVERIFY(ui->findByName(QStringLiteral("Documentos para residentes")));
-        QVERIFY(!ui->findByName(QStringLiteral("Ajustes de la primera versión")));
+        QVERIFY(ui->findByName(QStringLiteral("Widget de inicio")));
+        QVERIFY(!ui->findByName(QStringLiteral("Fotos de reclamos")));
         QVERIFY(ui->tapName(QStringLiteral("v0.8.0")));
-        QVERIFY(ui->waitForName(QStringLiteral("Ajustes de la primera versión")));
+        QVERIFY(ui->waitForName(QStringLiteral("Fotos de reclamos")));
         QVERIFY(ui->findByName(QStringLiteral("⚙ Mejora")));
         showBothThemes(*ui, QStringLiteral("ChangelogScreen"));
     }

@@ -16,5 +16,6 @@ QList<Scene> helpScenes();
 QList<Scene> accessScenes();
 QList<Scene> financeScenes();
 QList<Scene> communityScenes();
+QList<Scene> consoleScenes();
 
 } // namespace kavelo::gallery

@@ -1,4 +1,4 @@
-#include "models/communications/CreatedAt.h"
+#include "models/CreatedAt.h"
 
 #include "core/LimaTime.h"
 

@@ -1,0 +1,23 @@
+import QtQuick
+import MobileUi
+
+// The centred "Cargar más" under a paged list.
+Item {
+    id: footer
+
+    property bool shown: false
+
+    signal clicked
+
+    implicitHeight: footer.shown ? more.implicitHeight + 2 * KavMetrics.spaceL : 0
+
+    BrutalButton {
+        id: more
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: KavMetrics.spaceL
+        visible: footer.shown
+        variant: BrutalButtonVariant.Secondary
+        text: "Cargar más"
+        onClicked: footer.clicked()
+    }
+}

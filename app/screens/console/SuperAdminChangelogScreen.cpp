@@ -1,0 +1,46 @@
+#include "screens/console/SuperAdminChangelogScreen.h"
+
+#include "core/ErrorText.h"
+#include "core/Json.h"
+#include "core/VariantList.h"
+#include "session/ApiClient.h"
+
+#include <QDebug>
+#include <QUrlQuery>
+
+SuperAdminChangelogScreen::SuperAdminChangelogScreen(QObject *parent)
+    : ScreenBase(parent)
+{
+}
+
+QVariantList SuperAdminChangelogScreen::releasesVariant() const
+{
+    return toVariantList(m_releases);
+}
+
+void SuperAdminChangelogScreen::load()
+{
+    if (loading())
+        return;
+    loadTask();
+}
+
+QCoro::Task<> SuperAdminChangelogScreen::loadTask()
+{
+    auto alive = beginLoad();
+    try {
+        const QUrlQuery noQuery;
+        const QJsonValue answer = co_await api().get(QStringLiteral("/changelog"), noQuery, this);
+        if (!alive)
+            co_return;
+        m_releases = json::decodeList<Release>(json::array(answer, "changelog"));
+        m_loaded = true;
+        Q_EMIT releasesChanged();
+    } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
+        qDebug().noquote() << QStringLiteral("SuperAdminChangelogScreen.load failed: ") + errorText(e);
+        setError(LoadError);
+    }
+    endLoad();
+}

@@ -1,0 +1,169 @@
+#include "RequestTrace.h"
+
+#include "Clock.h"
+#include "Crypto.h"
+#include "Database.h"
+#include "JsonIo.h"
+#include "Router.h"
+#include "TextUtil.h"
+
+#include <httplib.h>
+
+#include <array>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <regex>
+
+namespace kavelo::server::trace {
+
+namespace {
+
+struct Current {
+    std::optional<std::chrono::steady_clock::time_point> started;
+    std::optional<std::string> userId;
+    std::optional<std::string> companyId;
+};
+
+// Each request runs start to end on one worker thread.
+thread_local Current current;
+
+bool isSecretName(const std::string &name)
+{
+    const std::string lowered = text::lower(name);
+    for (const char *word : {"password", "token", "secret"}) {
+        if (lowered.find(word) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+bool isWrite(const std::string &method)
+{
+    return method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE";
+}
+
+// A JSON body worth keeping, masked; null otherwise.
+nlohmann::json storedBody(const std::string &body, const std::string &contentType)
+{
+    if (body.empty() || body.size() > kMaxBodyBytes || contentType.find("json") == std::string::npos)
+        return nullptr;
+    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_discarded())
+        return nullptr;
+    return masked(parsed);
+}
+
+// A short Spanish text for the actions worth naming.
+std::optional<std::string> describe(const std::string &method, const std::string &path)
+{
+    struct Rule {
+        const char *method;
+        std::regex path;
+        const char *text;
+    };
+    static const std::array<Rule, 9> rules{{
+        {"POST", std::regex("^/auth/login$"), "Inicio de sesión"},
+        {"POST", std::regex("^/auth/logout$"), "Cierre de sesión"},
+        {"POST", std::regex("^/users/me/change-password$"), "Cambio de contraseña"},
+        {"POST", std::regex("^/superadmin/companies$"), "Empresa creada"},
+        {"PUT", std::regex("^/superadmin/companies/[^/]+$"), "Datos de empresa actualizados"},
+        {"PATCH", std::regex("^/superadmin/companies/[^/]+/status$"), "Estado de empresa cambiado"},
+        {"PATCH", std::regex("^/superadmin/companies/[^/]+/features$"), "Funcionalidades de empresa cambiadas"},
+        {"PATCH", std::regex("^/superadmin/feedback/[^/]+/status$"), "Estado de feedback cambiado"},
+        {"POST", std::regex("^/superadmin/broadcast$"), "Notificación a todos los dispositivos"},
+    }};
+    for (const Rule &rule : rules) {
+        if (method == rule.method && std::regex_match(path, rule.path))
+            return std::string(rule.text);
+    }
+    return std::nullopt;
+}
+
+DbValue text(const std::optional<std::string> &value)
+{
+    return value ? DbValue(*value) : DbValue(nullptr);
+}
+
+DbValue jsonText(const nlohmann::json &value)
+{
+    return value.is_null() ? DbValue(nullptr) : DbValue(dumpJson(value));
+}
+
+} // namespace
+
+void begin()
+{
+    current = Current{};
+    current.started = std::chrono::steady_clock::now();
+}
+
+void noteUser(const std::string &userId)
+{
+    current.userId = userId;
+}
+
+void noteCompany(const std::string &companyId)
+{
+    current.companyId = companyId;
+}
+
+nlohmann::json masked(const nlohmann::json &value)
+{
+    if (value.is_object()) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto &[key, member] : value.items())
+            out[key] = isSecretName(key) ? nlohmann::json(kMask) : masked(member);
+        return out;
+    }
+    if (value.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto &item : value)
+            out.push_back(masked(item));
+        return out;
+    }
+    return value;
+}
+
+void record(Database &db, const httplib::Request &req, const httplib::Response &res)
+{
+    const Current call = current;
+    current = Current{};
+    try {
+        static const std::string root = Router::kApiRoot;
+        if (req.path.compare(0, root.size(), root) != 0)
+            return;
+        const std::string path = req.path.substr(root.size());
+        // The test controls are not the product's traffic.
+        if (path.rfind("/__test", 0) == 0)
+            return;
+        std::int64_t durationMs = 0;
+        if (call.started)
+            durationMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                               - *call.started)
+                             .count();
+        nlohmann::json requestBody = nullptr;
+        nlohmann::json responseBody = nullptr;
+        if (isWrite(req.method)) {
+            requestBody = storedBody(req.body, req.get_header_value("Content-Type"));
+            responseBody = storedBody(res.body, res.get_header_value("Content-Type"));
+        }
+        db.transaction([&] {
+            db.exec("INSERT INTO request_traces (id, method, path, status_code, duration_ms, user_id, company_id,"
+                    " description, request_body, response_body, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    {crypto::newId("trc"), req.method, path, std::int64_t(res.status), durationMs, text(call.userId),
+                     text(call.companyId), text(describe(req.method, path)), jsonText(requestBody),
+                     jsonText(responseBody), clock::nowIso()});
+            const std::int64_t rows = db.scalar("SELECT count(*) FROM request_traces");
+            if (rows > kMaxRows)
+                db.exec("DELETE FROM request_traces WHERE rowid IN"
+                        " (SELECT rowid FROM request_traces ORDER BY rowid LIMIT ?)",
+                        {rows - kMaxRows});
+        });
+    } catch (const std::exception &e) {
+        std::cerr << "kavelo-server: trace of " << req.method << ' ' << req.path << " failed: " << e.what()
+                  << std::endl;
+    }
+}
+
+} // namespace kavelo::server::trace
