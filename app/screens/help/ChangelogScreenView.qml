@@ -78,7 +78,7 @@ Rectangle {
                 subtitle: "Registro de cambios de la plataforma"
             }
 
-            delegate: ReleaseCard {
+            delegate: ChangelogCard {
                 required property changelogRelease modelData
                 required property int index
                 x: KavMetrics.pagePadding
