@@ -3,7 +3,7 @@
 #include "core/Json.h"
 #include "core/LimaTime.h"
 #include "models/access/PersonName.h"
-#include "models/communications/CreatedAt.h"
+#include "models/CreatedAt.h"
 #include "variants.h"
 
 Visit Visit::decode(const QJsonObject &o, bool idRequired)

@@ -2,7 +2,7 @@
 
 #include "core/Json.h"
 #include "models/community/ClaimVocabulary.h"
-#include "models/communications/CreatedAt.h"
+#include "models/CreatedAt.h"
 
 ClaimUpdate ClaimUpdate::fromJson(const QJsonObject &o)
 {

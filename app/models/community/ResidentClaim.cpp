@@ -3,7 +3,7 @@
 #include "core/Json.h"
 #include "core/VariantList.h"
 #include "models/community/ClaimVocabulary.h"
-#include "models/communications/CreatedAt.h"
+#include "models/CreatedAt.h"
 
 ResidentClaim ResidentClaim::fromJson(const QJsonObject &o)
 {
