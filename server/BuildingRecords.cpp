@@ -24,11 +24,12 @@ DocumentScope scopeOf(const Building &building)
     return scope;
 }
 
-Document requireInBuilding(Call &call, const char *collection, const Building &building, const std::string &id)
+Document requireInBuilding(Call &call, const char *collection, const Building &building, const std::string &id,
+                           const std::string &notFound)
 {
     auto doc = call.services.documents.get(collection, id);
     if (!doc || doc->scope.buildingId != building.id || doc->scope.companyId != building.companyId)
-        throw HttpError(404, "No encontrado");
+        throw HttpError(404, notFound);
     return std::move(*doc);
 }
 
@@ -38,26 +39,6 @@ nlohmann::json toList(const std::vector<Document> &documents)
     for (const Document &d : documents)
         list.push_back(d.toJson());
     return list;
-}
-
-std::string requiredText(const nlohmann::json &body, const char *key, const std::string &missing,
-                         std::size_t maxLength)
-{
-    const auto value = optionalString(body, key);
-    const std::string trimmed = value ? text::trim(*value) : std::string();
-    if (trimmed.empty())
-        throw HttpError(400, missing);
-    if (trimmed.size() > maxLength)
-        throw HttpError(400, std::string("El campo \"") + key + "\" es demasiado largo");
-    return trimmed;
-}
-
-bool isImageUrl(const std::string &url)
-{
-    constexpr std::size_t kMaxUrlLength = 2000;
-    const std::string lowered = text::lower(url);
-    const bool web = lowered.rfind("https://", 0) == 0 || lowered.rfind("http://", 0) == 0;
-    return web && url.size() <= kMaxUrlLength && url.find_first_of(" \t\r\n") == std::string::npos;
 }
 
 } // namespace kavelo::server::buildingrecords

@@ -1,13 +1,12 @@
 #pragma once
 // What the endpoint groups over a building's document records share: the
 // administrator's building, a record of that building, the scope of its
-// records, a list answer and a required text field.
+// records and a list answer.
 #include "Buildings.h"
 #include "DocumentStore.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,19 +21,12 @@ namespace buildingrecords {
 Building adminBuilding(Call &call);
 // The records of the building (its company and id).
 DocumentScope scopeOf(const Building &building);
-// The document of `collection` with this id in the building; 404 otherwise
-// (also when it belongs to another building or company).
-Document requireInBuilding(Call &call, const char *collection, const Building &building, const std::string &id);
+// The document of `collection` with this id in the building; 404 with
+// `notFound` otherwise (also when it belongs to another building or company).
+Document requireInBuilding(Call &call, const char *collection, const Building &building, const std::string &id,
+                           const std::string &notFound = "No encontrado");
 // The documents as a JSON list, in the order given.
 nlohmann::json toList(const std::vector<Document> &documents);
-// A trimmed text that must not be empty (400 `missing` otherwise) nor longer
-// than maxLength.
-std::string requiredText(const nlohmann::json &body, const char *key, const std::string &missing,
-                         std::size_t maxLength);
-// Only absolute http(s) addresses without blanks, of a sane length, are kept
-// as image URLs, so that a stored record never hands clients another scheme
-// (file:, javascript:, data:).
-bool isImageUrl(const std::string &url);
 
 } // namespace buildingrecords
 

@@ -18,11 +18,16 @@ std::optional<std::string> webUrl(const nlohmann::json &body, const char *key, c
     const std::string url = text::trim(*value);
     if (url.empty())
         return std::nullopt;
-    const std::string lowered = text::lower(url);
-    const bool web = lowered.rfind("https://", 0) == 0 || lowered.rfind("http://", 0) == 0;
-    if (!web || url.size() > kMaxUrlLength || url.find_first_of(" \t\r\n") != std::string::npos)
+    if (!isWebUrl(url))
         throw HttpError(400, invalidMessage);
     return url;
+}
+
+bool isWebUrl(const std::string &url)
+{
+    const std::string lowered = text::lower(url);
+    const bool web = lowered.rfind("https://", 0) == 0 || lowered.rfind("http://", 0) == 0;
+    return web && url.size() <= kMaxUrlLength && url.find_first_of(" \t\r\n") == std::string::npos;
 }
 
 } // namespace kavelo::server

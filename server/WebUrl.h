@@ -13,5 +13,7 @@ namespace kavelo::server {
 // but an absolute http(s) URL without blanks of at most 2000 characters is
 // refused with HttpError(400, invalidMessage).
 std::optional<std::string> webUrl(const nlohmann::json &body, const char *key, const std::string &invalidMessage);
+// An absolute http(s) URL without blanks of at most 2000 characters.
+bool isWebUrl(const std::string &url);
 
 } // namespace kavelo::server

@@ -48,7 +48,7 @@ constexpr const char *kNotAvailable = "El área ya está reservada en ese horari
 // The area fields of a POST or PUT body; a key left out is not kept.
 json areaFields(const json &body)
 {
-    json data = {{"name", buildingrecords::requiredText(body, "name", "El nombre es obligatorio", kMaxNameLength)}};
+    json data = {{"name", requireText(body, "name", "El nombre es obligatorio", kMaxNameLength)}};
     if (const auto description = optionalString(body, "description")) {
         const std::string trimmed = text::trim(*description);
         if (trimmed.size() > kMaxDescriptionLength)

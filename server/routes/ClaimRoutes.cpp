@@ -22,6 +22,7 @@
 #include "RequestContext.h"
 #include "Residents.h"
 #include "Router.h"
+#include "WebUrl.h"
 #include "Services.h"
 #include "TextUtil.h"
 #include "Users.h"
@@ -133,8 +134,8 @@ void createClaim(Call &call)
     if (!oneOf(type, kClaimTypes))
         throw HttpError(400, "Tipo de reclamo inválido");
     const std::string missing = "Título y descripción son obligatorios";
-    const std::string title = buildingrecords::requiredText(body, "title", missing, kMaxTitleLength);
-    const std::string description = buildingrecords::requiredText(body, "description", missing, kMaxTextLength);
+    const std::string title = requireText(body, "title", missing, kMaxTitleLength);
+    const std::string description = requireText(body, "description", missing, kMaxTextLength);
 
     Database &db = call.services.db;
     // The claim is about his home in the first of his buildings.
@@ -208,7 +209,7 @@ std::vector<std::string> evidenceUrls(const json &body)
     if (it->size() > kMaxEvidencePhotos)
         throw HttpError(400, "Demasiadas fotos de evidencia");
     for (const json &url : *it) {
-        if (!url.is_string() || !buildingrecords::isImageUrl(url.get<std::string>()))
+        if (!url.is_string() || !isWebUrl(url.get<std::string>()))
             throw HttpError(400, "URL de imagen inválida");
         urls.push_back(url.get<std::string>());
     }
@@ -222,7 +223,7 @@ void providerUpdate(Call &call)
     const std::string status = requireString(body, "status");
     if (status != "IN_PROGRESS" && status != "RESOLVED")
         throw HttpError(400, "Estado inválido: usa IN_PROGRESS o RESOLVED");
-    const std::string message = buildingrecords::requiredText(body, "message",
+    const std::string message = requireText(body, "message",
                                                               "Describe brevemente el trabajo realizado", kMaxTextLength);
     const std::vector<std::string> urls = evidenceUrls(body);
     if (status == "RESOLVED" && urls.empty())

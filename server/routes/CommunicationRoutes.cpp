@@ -18,6 +18,7 @@
 #include "RequestContext.h"
 #include "Residents.h"
 #include "Router.h"
+#include "WebUrl.h"
 #include "Services.h"
 #include "TextUtil.h"
 
@@ -32,7 +33,6 @@ namespace kavelo::server {
 namespace {
 
 using buildingrecords::adminBuilding;
-using buildingrecords::requiredText;
 using buildingrecords::requireInBuilding;
 using buildingrecords::toList;
 
@@ -41,21 +41,6 @@ constexpr std::size_t kMaxBodyLength = 10000;
 
 constexpr std::array<const char *, 6> kAlertTypes{"WATER", "ELECTRICITY", "ELEVATOR", "FUMIGATION", "EMERGENCY",
                                                   "OTHER"};
-
-// Only absolute http(s) addresses are kept as image URLs, so that a stored
-// post never hands clients another scheme (file:, javascript:, data:).
-std::optional<std::string> imageUrl(const json &body)
-{
-    const auto value = optionalString(body, "imageUrl");
-    if (!value)
-        return std::nullopt;
-    const std::string url = text::trim(*value);
-    if (url.empty())
-        return std::nullopt;
-    if (!buildingrecords::isImageUrl(url))
-        throw HttpError(400, "URL de imagen inválida");
-    return url;
-}
 
 bool isPublished(const Document &post)
 {
@@ -79,10 +64,10 @@ void createPost(Call &call)
     const Building building = adminBuilding(call);
     const json body = bodyObject(call.req);
     const std::string missing = "Título y contenido son obligatorios";
-    json data = {{"title", requiredText(body, "title", missing, kMaxTitleLength)},
-                 {"content", requiredText(body, "content", missing, kMaxBodyLength)},
+    json data = {{"title", requireText(body, "title", missing, kMaxTitleLength)},
+                 {"content", requireText(body, "content", missing, kMaxBodyLength)},
                  {"isPublished", true}};
-    if (const auto url = imageUrl(body))
+    if (const auto url = webUrl(body, "imageUrl", "URL de imagen inválida"))
         data["imageUrl"] = *url;
     const Document post = call.services.documents.create(records::kPosts, buildingrecords::scopeOf(building), std::move(data), "pst");
     sendJson(call.res, post.toJson(), 201);
@@ -150,8 +135,8 @@ void sendAlert(Call &call)
     if (std::find(kAlertTypes.begin(), kAlertTypes.end(), type) == kAlertTypes.end())
         throw HttpError(400, "Tipo de alerta inválido");
     const std::string missing = "Título y mensaje son obligatorios";
-    const std::string title = requiredText(body, "title", missing, kMaxTitleLength);
-    const std::string message = requiredText(body, "message", missing, kMaxBodyLength);
+    const std::string title = requireText(body, "title", missing, kMaxTitleLength);
+    const std::string message = requireText(body, "message", missing, kMaxBodyLength);
 
     Database &db = call.services.db;
     DocumentStore &docs = call.services.documents;

@@ -6,7 +6,7 @@
 // of today.
 #include "Routes.h"
 
-#include "BuildingCalls.h"
+#include "BuildingRecords.h"
 #include "Clock.h"
 #include "Crypto.h"
 #include "Database.h"
@@ -36,7 +36,7 @@ constexpr std::array<const char *, 6> kPaymentCodes{"TRANSFER", "YAPE", "PLIN", 
 
 const char *const kFeeNotFound = "Cuota no encontrada";
 
-using buildingcalls::adminBuilding;
+using buildingrecords::adminBuilding;
 
 json feeData(const FinanceUnit &unit, const std::string &description, double amount, const std::string &dueDate)
 {
@@ -57,7 +57,7 @@ void listFees(Call &call)
     const Building building = adminBuilding(call);
     const std::string today = clock::limaToday();
     json list = json::array();
-    for (const Document &fee : call.services.documents.list(records::kFees, buildingcalls::scopeOf(building)))
+    for (const Document &fee : call.services.documents.list(records::kFees, buildingrecords::scopeOf(building)))
         list.push_back(fees::clientJson(fee, today, call.services.publicBaseUrl));
     sendJson(call.res, list);
 }
@@ -86,7 +86,7 @@ void createFee(Call &call)
     const auto unit = financeunits::inBuilding(call.services.db, building.id, unitId);
     if (!unit)
         throw HttpError(400, "La unidad no pertenece al edificio");
-    const Document fee = call.services.documents.create(records::kFees, buildingcalls::scopeOf(building),
+    const Document fee = call.services.documents.create(records::kFees, buildingrecords::scopeOf(building),
                                                         feeData(*unit, in.description, in.amount, in.dueDate), "fee");
     sendJson(call.res, fees::clientJson(fee, clock::limaToday(), call.services.publicBaseUrl), 201);
 }
@@ -110,7 +110,7 @@ void createBulk(Call &call)
             json data = feeData(unit, in.description, in.amount, in.dueDate);
             data["month"] = *month;
             data["year"] = *year;
-            call.services.documents.create(records::kFees, buildingcalls::scopeOf(building), std::move(data), "fee");
+            call.services.documents.create(records::kFees, buildingrecords::scopeOf(building), std::move(data), "fee");
         }
         created = units.size();
     });
@@ -120,7 +120,7 @@ void createBulk(Call &call)
 void listPayments(Call &call)
 {
     const Building building = adminBuilding(call);
-    const Document fee = buildingcalls::requireInBuilding(call, records::kFees, building, call.param("feeId"), kFeeNotFound);
+    const Document fee = buildingrecords::requireInBuilding(call, records::kFees, building, call.param("feeId"), kFeeNotFound);
     json payments = fee.data.value("payments", json::array());
     for (json &p : payments)
         publicurl::resolve(p, "evidenceUrl", call.services.publicBaseUrl);
@@ -153,7 +153,7 @@ void registerPayment(Call &call)
 
     Database &db = call.services.db;
     db.transaction([&] {
-        const Document fee = buildingcalls::requireInBuilding(call, records::kFees, building, call.param("feeId"),
+        const Document fee = buildingrecords::requireInBuilding(call, records::kFees, building, call.param("feeId"),
                                                               kFeeNotFound);
         json payments = fee.data.value("payments", json::array());
         payments.push_back(payment);
@@ -171,7 +171,7 @@ void voidPayment(Call &call)
     Database &db = call.services.db;
     json voided;
     db.transaction([&] {
-        const Document fee = buildingcalls::requireInBuilding(call, records::kFees, building, call.param("feeId"),
+        const Document fee = buildingrecords::requireInBuilding(call, records::kFees, building, call.param("feeId"),
                                                               kFeeNotFound);
         json payments = fee.data.value("payments", json::array());
         json *target = nullptr;

@@ -3,7 +3,7 @@
 // PATCH/DELETE /buildings/{b}/payment-methods/{m}.
 #include "Routes.h"
 
-#include "BuildingCalls.h"
+#include "BuildingRecords.h"
 #include "HttpError.h"
 #include "JsonIo.h"
 #include "PublicUrl.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr std::array<const char *, 4> kMethodTypes{"YAPE", "PLIN", "TRANSFER", "OTHER"};
 const char *const kNotFound = "Método de pago no encontrado";
 
-using buildingcalls::adminBuilding;
+using buildingrecords::adminBuilding;
 
 json methodJson(const Call &call, const Document &method)
 {
@@ -36,7 +36,7 @@ void listMethods(Call &call)
 {
     const Building building = adminBuilding(call);
     json list = json::array();
-    for (const Document &m : call.services.documents.list(records::kPaymentMethods, buildingcalls::scopeOf(building)))
+    for (const Document &m : call.services.documents.list(records::kPaymentMethods, buildingrecords::scopeOf(building)))
         list.push_back(methodJson(call, m));
     sendJson(call.res, list);
 }
@@ -60,7 +60,7 @@ void createMethod(Call &call)
             throw HttpError(400, "El campo \"accountInfo\" es demasiado largo");
         data["accountInfo"] = text::trim(*account);
     }
-    const Document method = call.services.documents.create(records::kPaymentMethods, buildingcalls::scopeOf(building),
+    const Document method = call.services.documents.create(records::kPaymentMethods, buildingrecords::scopeOf(building),
                                                            std::move(data), "pm");
     sendJson(call.res, methodJson(call, method), 201);
 }
@@ -72,7 +72,7 @@ void updateMethod(Call &call)
     const auto active = body.find("isActive");
     if (active == body.end() || !active->is_boolean())
         throw HttpError(400, "El campo \"isActive\" debe ser verdadero o falso");
-    const Document method = buildingcalls::requireInBuilding(call, records::kPaymentMethods, building,
+    const Document method = buildingrecords::requireInBuilding(call, records::kPaymentMethods, building,
                                                              call.param("methodId"), kNotFound);
     const auto updated = call.services.documents.patch(records::kPaymentMethods, method.id,
                                                        {{"isActive", active->get<bool>()}});
@@ -82,7 +82,7 @@ void updateMethod(Call &call)
 void deleteMethod(Call &call)
 {
     const Building building = adminBuilding(call);
-    const Document method = buildingcalls::requireInBuilding(call, records::kPaymentMethods, building,
+    const Document method = buildingrecords::requireInBuilding(call, records::kPaymentMethods, building,
                                                              call.param("methodId"), kNotFound);
     call.services.documents.remove(records::kPaymentMethods, method.id);
     sendJson(call.res, {{"message", "Método de pago eliminado"}});

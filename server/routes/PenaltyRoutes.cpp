@@ -6,7 +6,7 @@
 // replacing the previous one, and settles its status.
 #include "Routes.h"
 
-#include "BuildingCalls.h"
+#include "BuildingRecords.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Fees.h"
@@ -21,13 +21,13 @@ namespace kavelo::server {
 
 namespace {
 
-using buildingcalls::adminBuilding;
+using buildingrecords::adminBuilding;
 
 void listRules(Call &call)
 {
     const Building building = adminBuilding(call);
     json list = json::array();
-    for (const Document &r : call.services.documents.list(records::kPenaltyRules, buildingcalls::scopeOf(building)))
+    for (const Document &r : call.services.documents.list(records::kPenaltyRules, buildingrecords::scopeOf(building)))
         list.push_back(r.toJson());
     sendJson(call.res, list);
 }
@@ -48,7 +48,7 @@ void createRule(Call &call)
         throw HttpError(400, "El porcentaje no puede pasar de 100");
     const auto grace = optionalInteger(body, "graceDays", 0, 3650, "Días de gracia inválidos");
     const Document rule = call.services.documents.create(
-        records::kPenaltyRules, buildingcalls::scopeOf(building),
+        records::kPenaltyRules, buildingrecords::scopeOf(building),
         {{"name", name}, {"calculationType", type}, {"amount", amount}, {"graceDays", grace.value_or(0)},
          {"frequency", frequency}, {"isActive", true}},
         "pnr");
@@ -62,7 +62,7 @@ void switchRule(Call &call)
     const auto active = body.find("isActive");
     if (active == body.end() || !active->is_boolean())
         throw HttpError(400, "El campo \"isActive\" debe ser verdadero o falso");
-    const Document rule = buildingcalls::requireInBuilding(call, records::kPenaltyRules, building,
+    const Document rule = buildingrecords::requireInBuilding(call, records::kPenaltyRules, building,
                                                            call.param("ruleId"), "Regla no encontrada");
     sendJson(call.res,
              call.services.documents.patch(records::kPenaltyRules, rule.id, {{"isActive", active->get<bool>()}})->toJson());
@@ -75,12 +75,12 @@ void applySurcharges(Call &call)
     std::size_t changed = 0;
     db.transaction([&] {
         std::vector<json> rules;
-        for (const Document &r : call.services.documents.list(records::kPenaltyRules, buildingcalls::scopeOf(building))) {
+        for (const Document &r : call.services.documents.list(records::kPenaltyRules, buildingrecords::scopeOf(building))) {
             if (r.data.value("isActive", true))
                 rules.push_back(r.data);
         }
         const std::string today = clock::limaToday();
-        for (const Document &fee : call.services.documents.list(records::kFees, buildingcalls::scopeOf(building))) {
+        for (const Document &fee : call.services.documents.list(records::kFees, buildingrecords::scopeOf(building))) {
             if (fees::statusOf(fee.data, today) != "OVERDUE")
                 continue;
             json updated = fee.data;

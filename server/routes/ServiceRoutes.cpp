@@ -6,7 +6,7 @@
 // line of that split).
 #include "Routes.h"
 
-#include "BuildingCalls.h"
+#include "BuildingRecords.h"
 #include "Clock.h"
 #include "Database.h"
 #include "Distribution.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr std::size_t kMaxDescriptionLength = 200;
 const char *const kServiceNotFound = "Servicio no encontrado";
 
-using buildingcalls::adminBuilding;
+using buildingrecords::adminBuilding;
 
 struct Period {
     int month = 0;
@@ -94,7 +94,7 @@ std::map<std::string, double> consumptions(Call &call, const Building &building,
                                            const Period &period)
 {
     std::map<std::string, double> out;
-    for (const Document &r : call.services.documents.list(records::kMeterReadings, buildingcalls::scopeOf(building))) {
+    for (const Document &r : call.services.documents.list(records::kMeterReadings, buildingrecords::scopeOf(building))) {
         if (r.data.value("serviceId", std::string()) == serviceId && inPeriod(r.data, period))
             out.emplace(r.data.value("unitId", std::string()), r.data.value("consumption", 0.0));
     }
@@ -103,7 +103,7 @@ std::map<std::string, double> consumptions(Call &call, const Building &building,
 
 std::optional<Document> billOf(Call &call, const Building &building, const std::string &serviceId, const Period &period)
 {
-    for (Document &bill : call.services.documents.list(records::kUtilityReceipts, buildingcalls::scopeOf(building))) {
+    for (Document &bill : call.services.documents.list(records::kUtilityReceipts, buildingrecords::scopeOf(building))) {
         if (bill.data.value("serviceId", std::string()) == serviceId && inPeriod(bill.data, period))
             return std::move(bill);
     }
@@ -112,16 +112,16 @@ std::optional<Document> billOf(Call &call, const Building &building, const std::
 
 Document requireService(Call &call, const Building &building)
 {
-    return buildingcalls::requireInBuilding(call, records::kServices, building, call.param("serviceId"),
+    return buildingrecords::requireInBuilding(call, records::kServices, building, call.param("serviceId"),
                                             kServiceNotFound);
 }
 
 void listServices(Call &call)
 {
     const Building building = adminBuilding(call);
-    const std::vector<Document> fees = call.services.documents.list(records::kFees, buildingcalls::scopeOf(building));
+    const std::vector<Document> fees = call.services.documents.list(records::kFees, buildingrecords::scopeOf(building));
     // In the order they were defined, oldest first.
-    std::vector<Document> services = call.services.documents.list(records::kServices, buildingcalls::scopeOf(building));
+    std::vector<Document> services = call.services.documents.list(records::kServices, buildingrecords::scopeOf(building));
     std::reverse(services.begin(), services.end());
     json list = json::array();
     for (const Document &service : services) {
@@ -164,7 +164,7 @@ void createService(Call &call)
         }
         data["unitIds"] = chosen;
     }
-    const Document service = call.services.documents.create(records::kServices, buildingcalls::scopeOf(building),
+    const Document service = call.services.documents.create(records::kServices, buildingrecords::scopeOf(building),
                                                             std::move(data), "srv");
     sendJson(call.res, service.toJson(), 201);
 }
@@ -259,7 +259,7 @@ void generate(Call &call)
             throw HttpError(409, "Los coeficientes de participación no suman 100%");
         if (r.lines.empty())
             throw HttpError(409, "El servicio no tiene unidades participantes");
-        for (const Document &fee : call.services.documents.list(records::kFees, buildingcalls::scopeOf(building))) {
+        for (const Document &fee : call.services.documents.list(records::kFees, buildingrecords::scopeOf(building))) {
             if (fee.data.value("serviceId", std::string()) == split.service.id && inPeriod(fee.data, split.period))
                 throw HttpError(409, "Ya se generaron las cuotas de este servicio para el período");
         }
@@ -278,7 +278,7 @@ void generate(Call &call)
                          {"month", split.period.month},
                          {"year", split.period.year}};
             data["status"] = fees::statusOf(data, clock::limaToday());
-            call.services.documents.create(records::kFees, buildingcalls::scopeOf(building), std::move(data), "fee");
+            call.services.documents.create(records::kFees, buildingrecords::scopeOf(building), std::move(data), "fee");
         }
         created = r.lines.size();
     });
