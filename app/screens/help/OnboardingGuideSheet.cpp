@@ -99,6 +99,14 @@ void OnboardingGuideSheet::back()
     setCurrent(m_current - 1);
 }
 
+void OnboardingGuideSheet::forward()
+{
+    if (last())
+        close();
+    else
+        next();
+}
+
 void OnboardingGuideSheet::close()
 {
     Q_EMIT finished(true);

@@ -18,6 +18,8 @@ class OnboardingGuideSheet : public ScreenBase
     Q_PROPERTY(int count READ count CONSTANT)
     Q_PROPERTY(int current READ current WRITE setCurrent NOTIFY currentChanged)
     Q_PROPERTY(bool last READ last NOTIFY currentChanged)
+    // "Siguiente →", or "Comenzar" on the last step.
+    Q_PROPERTY(QString forwardLabel READ forwardLabel NOTIFY currentChanged)
 
 public:
     explicit OnboardingGuideSheet(QObject *parent = nullptr);
@@ -30,12 +32,15 @@ public:
     int current() const { return m_current; }
     void setCurrent(int index);
     bool last() const { return m_current == count() - 1; }
+    QString forwardLabel() const { return last() ? QStringLiteral("Comenzar") : QStringLiteral("Siguiente →"); }
 
     // "Siguiente →" / "Atrás" (the pager follows `current`).
     Q_INVOKABLE void next();
     Q_INVOKABLE void back();
     // "Saltar" and "Comenzar".
     Q_INVOKABLE void close();
+    // The forward button: the next step, or close() on the last one.
+    Q_INVOKABLE void forward();
 
 Q_SIGNALS:
     void currentChanged();

@@ -142,8 +142,8 @@ KavSheetFrame {
                 Layout.fillWidth: true
             }
             BrutalButton {
-                text: view.logic.last ? "Comenzar" : "Siguiente →"
-                onClicked: view.logic.last ? view.logic.close() : view.logic.next()
+                text: view.logic.forwardLabel
+                onClicked: view.logic.forward()
             }
         }
     }

@@ -18,6 +18,8 @@ class UpdateSheet : public ScreenBase
     Q_PROPERTY(bool working READ working NOTIFY workingChanged)
     // The installation's progress as a fraction; -1 while none was reported.
     Q_PROPERTY(double progress READ progress NOTIFY workingChanged)
+    // "Actualizar ahora", or "Descargando..." while working.
+    Q_PROPERTY(QString installLabel READ installLabel NOTIFY workingChanged)
 
 public:
     static inline const QString InstallError = QStringLiteral("No se pudo descargar la actualización.");
@@ -30,6 +32,10 @@ public:
     AppUpdateInfo info() const;
     bool working() const { return m_working; }
     double progress() const { return m_progress; }
+    QString installLabel() const
+    {
+        return m_working ? QStringLiteral("Descargando...") : QStringLiteral("Actualizar ahora");
+    }
 
     // "Actualizar ahora".
     Q_INVOKABLE void install();

@@ -96,7 +96,7 @@ KavSheetFrame {
         BrutalButton {
             Layout.fillWidth: true
             expand: true
-            text: view.logic.working ? "Descargando..." : "Actualizar ahora"
+            text: view.logic.installLabel
             // The spinner until progress is reported, then the label.
             loading: view.logic.working && view.logic.progress < 0
             enabled: !view.logic.working
