@@ -26,6 +26,22 @@ CREATE INDEX request_traces_company ON request_traces(company_id);
 
 )SQL";
 
+constexpr const char *kAuditTable = R"SQL(
+-- Changes to a building's sensitive records (see AuditLog).
+CREATE TABLE audit_log (
+  id TEXT PRIMARY KEY,
+  building_id TEXT NOT NULL,
+  entity_type TEXT NOT NULL,
+  entity_id TEXT NOT NULL,
+  action TEXT NOT NULL,
+  changes TEXT,
+  user_id TEXT,
+  created_at TEXT NOT NULL
+);
+CREATE INDEX audit_log_building ON audit_log(building_id, entity_type, created_at);
+
+)SQL";
+
 constexpr const char *kSchema = R"SQL(
 CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -178,6 +194,8 @@ void upgrade(Database &db)
 {
     if (db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'request_traces'") == 0)
         db.execScript(kTraceTable);
+    if (db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'audit_log'") == 0)
+        db.execScript(kAuditTable);
     if (db.scalar("SELECT count(*) FROM pragma_table_info('buildings') WHERE name = 'total_floors'") == 0)
         db.exec("ALTER TABLE buildings ADD COLUMN total_floors INTEGER");
     if (db.scalar("SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'ends_at'") == 0) {
@@ -208,6 +226,7 @@ bool ensureSchema(Database &db)
     db.transaction([&] {
         db.execScript(kSchema);
         db.execScript(kTraceTable);
+        db.execScript(kAuditTable);
         db.exec("INSERT INTO meta (key, value) VALUES ('schema_version', '1')");
     });
     return true;

@@ -22,6 +22,7 @@ void registerAllRoutes(Router &router, bool testControls)
     registerFeeRoutes(router);
     registerPaymentMethodRoutes(router);
     registerServiceRoutes(router);
+    registerAuditRoutes(router);
     registerResidentFinanceRoutes(router);
     registerBookingRoutes(router);
     registerClaimRoutes(router);

@@ -6,6 +6,7 @@
 // of today.
 #include "Routes.h"
 
+#include "AuditLog.h"
 #include "BuildingRecords.h"
 #include "Clock.h"
 #include "Crypto.h"
@@ -88,6 +89,7 @@ void createFee(Call &call)
         throw HttpError(400, "La unidad no pertenece al edificio");
     const Document fee = call.services.documents.create(records::kFees, buildingrecords::scopeOf(building),
                                                         feeData(*unit, in.description, in.amount, in.dueDate), "fee");
+    audit::record(call, {building.id, audit::kFee, fee.id, audit::kCreate, audit::created(fee.data, audit::kFeeFields)});
     sendJson(call.res, fees::clientJson(fee, clock::limaToday(), call.services.publicBaseUrl), 201);
 }
 
@@ -110,7 +112,10 @@ void createBulk(Call &call)
             json data = feeData(unit, in.description, in.amount, in.dueDate);
             data["month"] = *month;
             data["year"] = *year;
-            call.services.documents.create(records::kFees, buildingrecords::scopeOf(building), std::move(data), "fee");
+            const Document fee = call.services.documents.create(records::kFees, buildingrecords::scopeOf(building),
+                                                                std::move(data), "fee");
+            audit::record(call,
+                          {building.id, audit::kFee, fee.id, audit::kCreate, audit::created(fee.data, audit::kFeeFields)});
         }
         created = units.size();
     });
@@ -161,6 +166,8 @@ void registerPayment(Call &call)
         changed["payments"] = payments;
         call.services.documents.patch(records::kFees, fee.id,
                                       {{"payments", payments}, {"status", fees::statusOf(changed, clock::limaToday())}});
+        audit::record(call, {building.id, audit::kPayment, payment["id"].get<std::string>(), audit::kCreate,
+                             audit::created(payment, {"amount", "method", "paymentDate", "operationNumber"})});
     });
     sendJson(call.res, payment, 201);
 }
@@ -183,8 +190,11 @@ void voidPayment(Call &call)
             throw HttpError(404, "Pago no encontrado");
         if (target->value("voided", false))
             throw HttpError(409, "El pago ya está anulado");
+        const json before = *target;
         (*target)["voided"] = true;
         (*target)["voidedAt"] = clock::nowIso();
+        audit::record(call, {building.id, audit::kPayment, call.param("paymentId"), audit::kVoid,
+                             audit::changes(before, *target, {"voided"})});
         voided = *target;
         json changed = fee.data;
         changed["payments"] = payments;

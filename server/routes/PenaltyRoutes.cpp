@@ -6,6 +6,7 @@
 // replacing the previous one, and settles its status.
 #include "Routes.h"
 
+#include "AuditLog.h"
 #include "BuildingRecords.h"
 #include "Clock.h"
 #include "Database.h"
@@ -52,6 +53,8 @@ void createRule(Call &call)
         {{"name", name}, {"calculationType", type}, {"amount", amount}, {"graceDays", grace.value_or(0)},
          {"frequency", frequency}, {"isActive", true}},
         "pnr");
+    audit::record(call, {building.id, audit::kPenaltyRule, rule.id, audit::kCreate,
+                         audit::created(rule.data, {"name", "calculationType", "amount", "graceDays", "frequency"})});
     sendJson(call.res, rule.toJson(), 201);
 }
 
@@ -64,8 +67,11 @@ void switchRule(Call &call)
         throw HttpError(400, "El campo \"isActive\" debe ser verdadero o falso");
     const Document rule = buildingrecords::requireInBuilding(call, records::kPenaltyRules, building,
                                                            call.param("ruleId"), "Regla no encontrada");
-    sendJson(call.res,
-             call.services.documents.patch(records::kPenaltyRules, rule.id, {{"isActive", active->get<bool>()}})->toJson());
+    const Document updated =
+        *call.services.documents.patch(records::kPenaltyRules, rule.id, {{"isActive", active->get<bool>()}});
+    audit::record(call, {building.id, audit::kPenaltyRule, rule.id, audit::kUpdate,
+                         audit::changes(rule.data, updated.data, {"isActive"})});
+    sendJson(call.res, updated.toJson());
 }
 
 void applySurcharges(Call &call)
@@ -90,6 +96,8 @@ void applySurcharges(Call &call)
                 continue;
             call.services.documents.patch(records::kFees, fee.id,
                                           {{"surcharge", updated["surcharge"]}, {"status", fees::statusOf(updated, today)}});
+            audit::record(call, {building.id, audit::kFee, fee.id, audit::kUpdate,
+                                 audit::changes(fee.data, updated, {"surcharge"})});
             ++changed;
         }
     });

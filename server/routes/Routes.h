@@ -22,6 +22,7 @@ void registerFeeRoutes(Router &router);
 void registerPenaltyRoutes(Router &router);
 void registerPaymentMethodRoutes(Router &router);
 void registerServiceRoutes(Router &router);
+void registerAuditRoutes(Router &router);
 void registerResidentFinanceRoutes(Router &router);
 void registerBookingRoutes(Router &router);
 void registerClaimRoutes(Router &router);

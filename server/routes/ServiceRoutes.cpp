@@ -6,6 +6,7 @@
 // line of that split).
 #include "Routes.h"
 
+#include "AuditLog.h"
 #include "BuildingRecords.h"
 #include "Clock.h"
 #include "Database.h"
@@ -166,6 +167,8 @@ void createService(Call &call)
     }
     const Document service = call.services.documents.create(records::kServices, buildingrecords::scopeOf(building),
                                                             std::move(data), "srv");
+    audit::record(call, {building.id, audit::kService, service.id, audit::kCreate,
+                         audit::created(service.data, {"name", "distributionMethod", "participantScope"})});
     sendJson(call.res, service.toJson(), 201);
 }
 
@@ -278,7 +281,10 @@ void generate(Call &call)
                          {"month", split.period.month},
                          {"year", split.period.year}};
             data["status"] = fees::statusOf(data, clock::limaToday());
-            call.services.documents.create(records::kFees, buildingrecords::scopeOf(building), std::move(data), "fee");
+            const Document fee = call.services.documents.create(records::kFees, buildingrecords::scopeOf(building),
+                                                                std::move(data), "fee");
+            audit::record(call, {building.id, audit::kFee, fee.id, audit::kCreate,
+                                 audit::created(fee.data, audit::kFeeFields)});
         }
         created = r.lines.size();
     });

@@ -23,6 +23,8 @@ void demoDocuments(Database &db);
 // Fees with receipts and payments, payment methods, services, coefficients,
 // meter readings and a utility bill (after demoActivity).
 void demoFinance(Database &db);
+// The audit history of the demo building's finance records (after demoFinance).
+void demoAudit(Database &db);
 // Feedback, subscriptions, release notes and push devices (document records).
 void demoConsole(Database &db);
 } // namespace seed
