@@ -22,11 +22,17 @@ struct AppFixture
     std::unique_ptr<AppContext> context;
 
     explicit AppFixture(const QString &apiBaseUrl)
+        : AppFixture(apiBaseUrl, PlatformServices::inMemory())
     {
-        PlatformServices platform = PlatformServices::inMemory();
-        secure = static_cast<MemorySecureStore *>(platform.secureStore.get());
-        prefs = static_cast<MemoryPreferences *>(platform.preferences.get());
-        localAuth = static_cast<MemoryLocalAuth *>(platform.localAuth.get());
+    }
+
+    // Over given facilities: in-memory ones, some of them replaced by the
+    // desktop ones (whose pointers here are then null).
+    AppFixture(const QString &apiBaseUrl, PlatformServices platform)
+    {
+        secure = dynamic_cast<MemorySecureStore *>(platform.secureStore.get());
+        prefs = dynamic_cast<MemoryPreferences *>(platform.preferences.get());
+        localAuth = dynamic_cast<MemoryLocalAuth *>(platform.localAuth.get());
         context = std::make_unique<AppContext>(std::move(platform), apiBaseUrl);
     }
 

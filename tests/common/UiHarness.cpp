@@ -1,5 +1,7 @@
 #include "UiHarness.h"
 
+#include "session/AppPrefs.h"
+
 #include "KavTheme.h"
 #include "fonts.h"
 
@@ -123,12 +125,21 @@ QQuickItem *findItem(QQuickItem *root, const Match &match)
 
 } // namespace
 
-UiHarness::UiHarness(const QString &apiBaseUrl)
+UiHarness::UiHarness(const QString &apiBaseUrl, PlatformServices platform)
 {
     prepareProcess();
-    m_app = std::make_unique<AppFixture>(apiBaseUrl);
+    m_app = std::make_unique<AppFixture>(apiBaseUrl, std::move(platform));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+}
+
+UiHarness::UiHarness(const QString &apiBaseUrl)
+    : UiHarness(apiBaseUrl, PlatformServices::inMemory())
+{
+    // A returning installation on a device without biometrics: no sign-in
+    // follow-up covers the window. Tests of the follow-ups undo this.
+    m_app->localAuth->deviceSupported = false;
+    m_app->prefs->setValue(AppPrefs::OnboardingShownKey, true);
 }
 
 UiHarness::~UiHarness()

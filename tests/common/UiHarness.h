@@ -22,6 +22,8 @@ class UiHarness
 public:
     // Registers fonts and the Basic style once per process.
     explicit UiHarness(const QString &apiBaseUrl);
+    // Over given platform facilities, as they are (no settings applied).
+    UiHarness(const QString &apiBaseUrl, PlatformServices platform);
     ~UiHarness();
     UiHarness(const UiHarness &) = delete;
     UiHarness &operator=(const UiHarness &) = delete;

@@ -5,6 +5,8 @@
 #include "OffscreenRenderer.h"
 #include "SceneSteps.h"
 #include "AppContext.h"
+#include "platform/MemoryLocalAuth.h"
+#include "session/AppPrefs.h"
 #include "providers/ThemeNotifier.h"
 #include "session/SessionController.h"
 
@@ -134,7 +136,12 @@ bool GalleryRunner::renderScene(const Scene &scene)
 
     // A fresh context and engine per scene: no session, preference or QML
     // state leaks from one picture into the next.
-    AppContext context(PlatformServices::inMemory(), m_server->baseUrl());
+    PlatformServices platform = PlatformServices::inMemory();
+    // A returning installation on a device without biometrics: no sign-in
+    // follow-up covers the screen. Scenes of the follow-ups undo this.
+    static_cast<MemoryLocalAuth &>(*platform.localAuth).deviceSupported = false;
+    platform.preferences->setValue(AppPrefs::OnboardingShownKey, true);
+    AppContext context(std::move(platform), m_server->baseUrl());
     context.start();
     waitUntil([&] { return context.session().state().status != SessionStatus::Loading; }, 5000);
     applyTheme(context, nullptr, false);

@@ -1,7 +1,6 @@
 #include "screens/account/SessionGate.h"
 
 #include "AppContext.h"
-#include "services/PushService.h"
 #include "screens/Navigator.h"
 #include "session/SessionController.h"
 
@@ -17,6 +16,7 @@ SessionController &controller()
 
 SessionGate::SessionGate(QObject *parent)
     : QObject(parent)
+    , m_followUps(new SignInFollowUps(this))
 {
     SessionController &session = controller();
     connect(&session, &SessionController::changed, this, &SessionGate::onSessionChanged);
@@ -24,7 +24,10 @@ SessionGate::SessionGate(QObject *parent)
     // A session restored before the gate existed entered `authenticated`
     // from `loading`: the follow-ups are due for it too.
     if (session.state().status == SessionStatus::Authenticated)
-        QTimer::singleShot(0, this, &SessionGate::runSignInFollowUps);
+        QTimer::singleShot(0, this, [this] {
+            if (controller().state().status == SessionStatus::Authenticated)
+                runFollowUps();
+        });
 }
 
 QString SessionGate::pageFor(const SessionState &state)
@@ -67,19 +70,15 @@ void SessionGate::onSessionChanged(const SessionState &previous)
     updatePage();
     const SessionState &current = controller().state();
     if (current.status == SessionStatus::Authenticated && previous.status != SessionStatus::Authenticated)
-        runSignInFollowUps();
+        runFollowUps();
+    else if (current.status != SessionStatus::Authenticated && previous.status == SessionStatus::Authenticated)
+        m_followUps->stop();
 }
 
-void SessionGate::runSignInFollowUps()
+void SessionGate::runFollowUps()
 {
-    registerPushToken();
+    m_followUps->start();
     Q_EMIT signedIn();
-}
-
-void SessionGate::registerPushToken()
-{
-    AppContext &context = *AppContext::instance();
-    context.push().registerToken(context.session().apiClient());
 }
 
 void SessionGate::updatePage()

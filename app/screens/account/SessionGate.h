@@ -1,4 +1,5 @@
 #pragma once
+#include "screens/account/SignInFollowUps.h"
 #include "session/SessionState.h"
 
 #include <QObject>
@@ -27,10 +28,6 @@ public:
     QString pageName() const { return m_pageName; }
     QUrl pageUrl() const;
 
-    // Sign-in follow-up: registers the device for push messages (started,
-    // not awaited; it never fails outward).
-    void registerPushToken();
-
 Q_SIGNALS:
     void pageChanged();
     // The session entered `authenticated` (a restored session, a sign-in, a
@@ -39,8 +36,9 @@ Q_SIGNALS:
 
 private:
     void onSessionChanged(const SessionState &previous);
-    void runSignInFollowUps();
+    void runFollowUps();
     void updatePage();
 
     QString m_pageName;
+    SignInFollowUps *m_followUps;
 };

@@ -73,7 +73,7 @@ KavSheetFrame {
                     }
                 }
             }
-            FormSwitch {
+            KavSwitch {
                 Layout.fillWidth: true
                 text: "Requiere aprobación"
                 checked: view.logic.requiresApproval

@@ -42,12 +42,12 @@ KavSheetFrame {
             Repeater {
                 model: view.logic.rows
 
-                delegate: FeatureSwitchRow {
+                delegate: KavSwitch {
                     required property var modelData
                     Layout.fillWidth: true
-                    label: modelData.label
-                    on: modelData.on
-                    onToggled: view.logic.setFeature(modelData.key, !modelData.on)
+                    text: modelData.label
+                    checked: modelData.on
+                    onToggled: checked => view.logic.setFeature(modelData.key, checked)
                 }
             }
             KavErrorAlert {
