@@ -20,6 +20,7 @@ QList<Scene> allScenes()
     scenes += financeScenes();
     scenes += communityScenes();
     scenes += consoleScenes();
+    scenes += settingsScenes();
     return scenes;
 }
 

@@ -49,6 +49,13 @@ Item {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     model: page.logic.kindChips
+                    // The chosen chip stays in view.
+                    onModelChanged: {
+                        for (let i = 0; i < model.length; ++i) {
+                            if (model[i].selected)
+                                positionViewAtIndex(i, ListView.Contain)
+                        }
+                    }
 
                     delegate: KavChip {
                         required property chipOption modelData

@@ -17,5 +17,6 @@ QList<Scene> accessScenes();
 QList<Scene> financeScenes();
 QList<Scene> communityScenes();
 QList<Scene> consoleScenes();
+QList<Scene> settingsScenes();
 
 } // namespace kavelo::gallery
