@@ -8,7 +8,7 @@ import Kavelo
 KavBox {
     id: card
 
-    required property release entry
+    required property changelogRelease entry
 
     implicitHeight: column.implicitHeight
 
@@ -75,7 +75,7 @@ KavBox {
             model: card.entry.changes
 
             delegate: RowLayout {
-                required property releaseChange modelData
+                required property changelogChange modelData
                 Layout.fillWidth: true
                 Layout.margins: KavMetrics.cardPadding
                 Layout.bottomMargin: 0

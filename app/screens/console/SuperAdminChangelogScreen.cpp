@@ -33,7 +33,7 @@ QCoro::Task<> SuperAdminChangelogScreen::loadTask()
         const QJsonValue answer = co_await api().get(QStringLiteral("/changelog"), noQuery, this);
         if (!alive)
             co_return;
-        m_releases = json::decodeList<Release>(json::array(answer, "changelog"));
+        m_releases = json::decodeList<ChangelogRelease>(json::array(answer, "changelog"));
         m_loaded = true;
         Q_EMIT releasesChanged();
     } catch (const std::exception &e) {

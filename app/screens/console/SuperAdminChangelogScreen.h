@@ -1,5 +1,5 @@
 #pragma once
-#include "models/Release.h"
+#include "models/ChangelogRelease.h"
 #include "screens/ScreenBase.h"
 
 #include <QCoroTask>
@@ -20,7 +20,7 @@ public:
 
     explicit SuperAdminChangelogScreen(QObject *parent = nullptr);
 
-    const QList<Release> &releases() const { return m_releases; }
+    const QList<ChangelogRelease> &releases() const { return m_releases; }
     QVariantList releasesVariant() const;
     bool empty() const { return m_loaded && m_releases.isEmpty(); }
 
@@ -33,6 +33,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<> loadTask();
 
-    QList<Release> m_releases;
+    QList<ChangelogRelease> m_releases;
     bool m_loaded = false;
 };

@@ -69,7 +69,7 @@ Rectangle {
         }
 
         delegate: ReleaseCard {
-            required property release modelData
+            required property changelogRelease modelData
             x: KavMetrics.pagePadding
             width: list.width - 2 * KavMetrics.pagePadding - KavMetrics.shadowOffset
             entry: modelData

@@ -1,5 +1,5 @@
 #pragma once
-#include "models/help/ChangelogRelease.h"
+#include "models/ChangelogRelease.h"
 #include "screens/ScreenBase.h"
 
 #include <QCoroTask>

@@ -9,7 +9,7 @@
 #include "AppContext.h"
 #include "core/Json.h"
 #include "data/FaqData.h"
-#include "models/help/ChangelogRelease.h"
+#include "models/ChangelogRelease.h"
 #include "platform/MemoryUrlOpener.h"
 #include "screens/help/ChangelogScreen.h"
 #include "screens/help/FaqScreen.h"

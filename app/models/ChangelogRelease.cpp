@@ -1,9 +1,8 @@
-#include "models/help/ChangelogRelease.h"
+#include "models/ChangelogRelease.h"
 
 #include "core/Json.h"
 #include "core/LimaTime.h"
 #include "core/VariantList.h"
-
 
 ChangelogChange ChangelogChange::fromJson(const QJsonObject &o)
 {
@@ -22,6 +21,24 @@ QString ChangelogChange::badgeText() const
     if (isFix())
         return QStringLiteral("⚑ Fix");
     return QStringLiteral("⚙ Mejora");
+}
+
+QString ChangelogChange::icon() const
+{
+    if (isFeature())
+        return QStringLiteral("add");
+    if (isFix())
+        return QStringLiteral("bug_report");
+    return QStringLiteral("build");
+}
+
+QString ChangelogChange::tag() const
+{
+    if (isFeature())
+        return QStringLiteral("Nuevo");
+    if (isFix())
+        return QStringLiteral("Corrección");
+    return QStringLiteral("Mejora");
 }
 
 ChangelogRelease ChangelogRelease::fromJson(const QJsonObject &o)

@@ -5,15 +5,19 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// One change of a release note. "kind": "feature", "fix", anything else an
+// One change of a release note (GET /changelog: the "Novedades" page and the
+// console's release notes). "kind": "feature", "fix", anything else an
 // improvement (absent: "chore").
 class ChangelogChange
 {
     Q_GADGET
     QML_VALUE_TYPE(changelogChange)
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString detail MEMBER detail CONSTANT)
     Q_PROPERTY(QString badgeText READ badgeText CONSTANT)
+    Q_PROPERTY(QString icon READ icon CONSTANT)
+    Q_PROPERTY(QString tag READ tag CONSTANT)
     Q_PROPERTY(bool isFeature READ isFeature CONSTANT)
     Q_PROPERTY(bool isFix READ isFix CONSTANT)
 public:
@@ -25,6 +29,10 @@ public:
 
     // "✦ Nuevo", "⚑ Fix" or "⚙ Mejora".
     QString badgeText() const;
+    // The console's marks: a plus sign, a beetle or a wrench, and "Nuevo",
+    // "Corrección" or "Mejora".
+    QString icon() const;
+    QString tag() const;
     bool isFeature() const { return kind == QLatin1String("feature"); }
     bool isFix() const { return kind == QLatin1String("fix"); }
 
@@ -37,6 +45,8 @@ class ChangelogRelease
     Q_GADGET
     QML_VALUE_TYPE(changelogRelease)
     Q_PROPERTY(QString version MEMBER version CONSTANT)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    Q_PROPERTY(QString date MEMBER date CONSTANT)
     Q_PROPERTY(QString summary MEMBER summary CONSTANT)
     Q_PROPERTY(QString dateText READ dateText CONSTANT)
     Q_PROPERTY(QVariantList changes READ changeList CONSTANT)
@@ -48,6 +58,8 @@ public:
 
     static ChangelogRelease fromJson(const QJsonObject &o);
 
+    // "v" + version.
+    QString versionText() const { return QStringLiteral("v") + version; }
     // "5 de marzo de 2025", or the date as received when it is not a date.
     QString dateText() const;
     QVariantList changeList() const;
