@@ -25,6 +25,8 @@ void registerServiceRoutes(Router &router);
 void registerResidentFinanceRoutes(Router &router);
 void registerBookingRoutes(Router &router);
 void registerClaimRoutes(Router &router);
+void registerAssemblyRoutes(Router &router);
+void registerAgendaRoutes(Router &router);
 void registerConsoleRoutes(Router &router);
 void registerConsoleFeedbackRoutes(Router &router);
 void registerConsoleBillingRoutes(Router &router);

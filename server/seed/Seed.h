@@ -23,6 +23,9 @@ void demoDocuments(Database &db);
 // Fees with receipts and payments, payment methods, services, coefficients,
 // meter readings and a utility bill (after demoActivity).
 void demoFinance(Database &db);
+// Assemblies with their votes, and agenda events.
+void demoAssemblies(Database &db);
+void demoAgenda(Database &db);
 // Feedback, subscriptions, release notes and push devices (document records).
 void demoConsole(Database &db);
 } // namespace seed
