@@ -14,6 +14,8 @@ BrutalCard {
 
     signal voteClicked(string optionId)
 
+    readonly property kavStatusColors dangerColors: KavVariantColors.status(StatusVariant.Danger, KavTheme.palette)
+
     ColumnLayout {
         spacing: KavMetrics.spaceS
 
@@ -99,9 +101,9 @@ BrutalCard {
             Layout.topMargin: KavMetrics.spaceXs
             visible: card.entry.hasError
             implicitHeight: errorText.implicitHeight + 2 * KavMetrics.spaceS
-            color: KavColors.dangerFill
+            color: card.dangerColors.fill
             border.width: 1
-            border.color: KavColors.error
+            border.color: card.dangerColors.ink
 
             KavBodyText {
                 id: errorText
@@ -110,7 +112,7 @@ BrutalCard {
                 text: card.entry.error
                 size: 13
                 weight: Font.DemiBold
-                color: KavColors.error
+                color: card.dangerColors.ink
                 wrapMode: Text.Wrap
                 Accessible.name: text
             }
