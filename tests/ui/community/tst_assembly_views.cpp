@@ -102,9 +102,10 @@ private slots:
         auto *screen = logicOf<ResidentAsambleasScreen>(*ui);
         QVERIFY(screen);
         QVERIFY(ui->waitForName(QStringLiteral("Aprobación de presupuesto 2027")));
-        QVERIFY(ui->findByName(QStringLiteral("Voto registrado correctamente")));
+        QVERIFY(ui->waitForName(QStringLiteral("Votar por En contra")));
         showBothThemes(*ui, QStringLiteral("ResidentAsambleasScreen"));
         QVERIFY(ui->tapName(QStringLiteral("Votar por En contra")));
+        QVERIFY(ui->waitForName(QStringLiteral("Voto registrado correctamente")));
         auto votedFor = [screen]() -> QString {
             for (const Assembly &a : screen->assemblies())
                 if (a.id == u"asm-tds-1")
