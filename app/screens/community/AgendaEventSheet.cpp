@@ -75,6 +75,7 @@ void AgendaEventSheet::setEvent(const QVariant &event)
     std::sort(m_days.begin(), m_days.end());
     m_until = e.recurUntil;
     Q_EMIT fieldsChanged();
+    Q_EMIT eventApplied();
 }
 
 QString AgendaEventSheet::sheetTitle() const

@@ -111,6 +111,8 @@ public:
 
 Q_SIGNALS:
     void fieldsChanged();
+    // An event was applied to the form: the text fields take its texts.
+    void eventApplied();
 
 private:
     QString display(const WallTime &value, const QString &none) const;

@@ -25,8 +25,17 @@ KavSheetFrame {
         dayPicker.open();
     }
 
+    // The logic's texts written into the text fields.
+    function showTexts() {
+        titleField.text = view.logic.title;
+        descriptionField.text = view.logic.description;
+        locationField.text = view.logic.location;
+        intervalField.text = view.logic.intervalText;
+    }
+
     title: view.logic.sheetTitle
     implicitWidth: 390
+    Component.onCompleted: view.showTexts()
 
     KavSheetScroll {
         form: ColumnLayout {
@@ -38,6 +47,7 @@ KavSheetFrame {
                 required: true
 
                 KavTextField {
+                    id: titleField
                     text: view.logic.title
                     placeholderText: "Ej: Fumigación de áreas comunes"
                     onTextChanged: view.logic.title = text
@@ -49,6 +59,7 @@ KavSheetFrame {
                 label: "Descripción (opcional)"
 
                 KavTextField {
+                    id: descriptionField
                     text: view.logic.description
                     lines: 2
                     onTextChanged: view.logic.description = text
@@ -60,6 +71,7 @@ KavSheetFrame {
                 label: "Lugar (opcional)"
 
                 KavTextField {
+                    id: locationField
                     text: view.logic.location
                     placeholderText: "Ej: Salón comunal"
                     onTextChanged: view.logic.location = text
@@ -126,6 +138,7 @@ KavSheetFrame {
                     spacing: KavMetrics.spaceS
 
                     KavTextField {
+                        id: intervalField
                         Layout.preferredWidth: 72
                         text: view.logic.intervalText
                         inputMethodHints: Qt.ImhDigitsOnly
@@ -180,6 +193,16 @@ KavSheetFrame {
                 loading: view.logic.loading
                 enabled: !view.logic.loading
                 onClicked: view.logic.submit()
+            }
+
+            // A field's own edits replace its binding, so the texts of an event
+            // applied after the fields were made are written to them (and once
+            // more when the sheet is complete, for one applied while it was made).
+            Connections {
+                target: view.logic
+                function onEventApplied() {
+                    view.showTexts();
+                }
             }
 
             // The pickers (dialogs, not part of the layout).

@@ -163,6 +163,31 @@ private slots:
         QVERIFY(sheet->allDay());
         showBothThemes(*ui, QStringLiteral("AgendaEventSheet-invalid"));
     }
+
+    void agendaEventSheetEditing()
+    {
+        auto ui = as(QStringLiteral("empresa@torres-del-sol.pe"));
+        QVERIFY(ui);
+        const AgendaEvent event = AgendaEvent::fromJson(
+            QJsonDocument::fromJson(R"({"id":"evt-tds-junta","title":"Reunión","startsAt":"2026-12-20T19:00:00",)"
+                                    R"("frequency":"WEEKLY","interval":3,"daysOfWeek":[2,5]})")
+                .object());
+        QVERIFY(ui->loadView(QStringLiteral("AgendaEventSheetView"),
+                             {{"buildingId", "bld-tds-1"}, {"event", QVariant::fromValue(event)}}));
+        auto *sheet = logicOf<AgendaEventSheet>(*ui);
+        QVERIFY(sheet);
+        QVERIFY(ui->waitForName(QStringLiteral("Guardar cambios")));
+        QVERIFY(ui->findByName(QStringLiteral("20/12/2026 19:00")));
+        // The fields show the event and hand it back unchanged.
+        QCOMPARE(sheet->property("intervalText").toString(), QStringLiteral("3"));
+        QCOMPARE(sheet->property("title").toString(), QStringLiteral("Reunión"));
+        QCOMPARE(sheet->body().value("interval").toInt(), 3);
+        QCOMPARE(sheet->daysOfWeek(), (QList<int>{2, 5}));
+        QQuickItem *interval = ui->findField(QStringLiteral("Repetir cada"));
+        QVERIFY(interval);
+        QCOMPARE(interval->property("text").toString(), QStringLiteral("3"));
+        showBothThemes(*ui, QStringLiteral("AgendaEventSheet-edit"));
+    }
 };
 
 KAVELO_TEST_MAIN(TestAssemblyViews)
