@@ -24,6 +24,9 @@ inline constexpr const char *kMeterReadings = "meterReadings";
 inline constexpr const char *kUtilityReceipts = "utilityReceipts";
 inline constexpr const char *kPenaltyRules = "penaltyRules";
 inline constexpr const char *kDeviceTokens = "device-tokens";
+// Assemblies (their votes live in the assembly_votes table) and agenda events.
+inline constexpr const char *kAssemblies = "assemblies";
+inline constexpr const char *kAgendaEvents = "agendaEvents";
 // Platform console: feedback sent by companies, their subscriptions, the
 // release notes and the broadcasts sent.
 inline constexpr const char *kFeedback = "feedback";

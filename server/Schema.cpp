@@ -42,6 +42,19 @@ CREATE INDEX audit_log_building ON audit_log(building_id, entity_type, created_a
 
 )SQL";
 
+constexpr const char *kVoteTable = R"SQL(
+-- One vote per account and assembly (assemblies are documents).
+CREATE TABLE assembly_votes (
+  assembly_id TEXT NOT NULL,
+  user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  option_id TEXT NOT NULL,
+  created_at TEXT NOT NULL,
+  PRIMARY KEY (assembly_id, user_id)
+);
+CREATE INDEX assembly_votes_option ON assembly_votes(assembly_id, option_id);
+
+)SQL";
+
 constexpr const char *kSchema = R"SQL(
 CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -196,6 +209,8 @@ void upgrade(Database &db)
         db.execScript(kTraceTable);
     if (db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'audit_log'") == 0)
         db.execScript(kAuditTable);
+    if (db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'assembly_votes'") == 0)
+        db.execScript(kVoteTable);
     if (db.scalar("SELECT count(*) FROM pragma_table_info('buildings') WHERE name = 'total_floors'") == 0)
         db.exec("ALTER TABLE buildings ADD COLUMN total_floors INTEGER");
     if (db.scalar("SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'ends_at'") == 0) {
@@ -227,6 +242,7 @@ bool ensureSchema(Database &db)
         db.execScript(kSchema);
         db.execScript(kTraceTable);
         db.execScript(kAuditTable);
+        db.execScript(kVoteTable);
         db.exec("INSERT INTO meta (key, value) VALUES ('schema_version', '1')");
     });
     return true;

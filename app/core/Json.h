@@ -2,6 +2,7 @@
 // Typed helpers that keep each record's fromJson as short as its key table.
 // Decoding is strict: a missing or mistyped required key throws DecodeError
 // naming the record and the key.
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -117,6 +118,13 @@ std::optional<T> maybe(const QJsonObject &o, const QString &key)
         fail(key, Reader<T>::name());
     return Reader<T>::get(v);
 }
+
+// Required ISO-8601 date-time string (read by parseIsoDateTime); a text that
+// is not such a date fails like a missing key.
+QDateTime reqDateTime(const QJsonObject &o, const QString &key);
+// Optional ISO-8601 date-time: absent or null gives none; another type or a
+// text that is not such a date fails.
+std::optional<QDateTime> maybeDateTime(const QJsonObject &o, const QString &key);
 
 // A JSON value that must be an object (for example a response body).
 QJsonObject object(const QJsonValue &v, const char *what);

@@ -26,6 +26,8 @@ void registerAllRoutes(Router &router, bool testControls)
     registerResidentFinanceRoutes(router);
     registerBookingRoutes(router);
     registerClaimRoutes(router);
+    registerAssemblyRoutes(router);
+    registerAgendaRoutes(router);
     registerConsoleRoutes(router);
     registerConsoleFeedbackRoutes(router);
     registerConsoleBillingRoutes(router);

@@ -22,6 +22,7 @@
 #include "Router.h"
 #include "Services.h"
 #include "TextUtil.h"
+#include "WallClock.h"
 
 #include <regex>
 #include <set>
@@ -158,32 +159,12 @@ std::optional<int> minutesOf(const std::string &time)
 // (as the App sends it) is a Lima one; with a zone it is converted.
 std::string bookingDay(const std::string &date)
 {
-    static const std::regex pattern(
-        R"((\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.\d{1,9})?)?)?(Z|[+-]\d{2}:?\d{2})?)");
-    std::smatch m;
-    if (date.size() > 64 || !std::regex_match(date, m, pattern))
+    const auto t = wallclock::parse(date);
+    if (!t)
         throw HttpError(400, "Fecha inválida");
-    const std::string day = m[1].str() + "-" + m[2].str() + "-" + m[3].str();
-    const std::int64_t month = std::stoi(m[2]), dayOfMonth = std::stoi(m[3]);
-    if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > 31)
-        throw HttpError(400, "Fecha inválida");
-    if (!m[7].matched)
-        return day;
-    // An instant with its own offset: its Lima day.
-    const std::string zone = m[7].str();
-    std::int64_t offset = 0;
-    if (zone != "Z") {
-        const std::string digits = std::regex_replace(zone.substr(1), std::regex(":"), "");
-        offset = (std::stoi(digits.substr(0, 2)) * 60 + std::stoi(digits.substr(2, 2))) * 60;
-        if (zone[0] == '-')
-            offset = -offset;
-    }
-    const auto utcMidnight = clock::epochFromIsoUtc(day + "T00:00:00Z");
-    if (!utcMidnight)
-        throw HttpError(400, "Fecha inválida");
-    const std::int64_t seconds = (m[4].matched ? std::stoi(m[4]) * 3600 + std::stoi(m[5]) * 60 : 0)
-                                 + (m[6].matched ? std::stoi(m[6]) : 0);
-    return clock::limaDate(*utcMidnight + seconds - offset);
+    if (!t->offsetSeconds)
+        return wallclock::dayText(wallclock::dayOf(*t));
+    return clock::limaDate(wallclock::epochOf(*t, 0));
 }
 
 bool holdsTheArea(const Document &booking)

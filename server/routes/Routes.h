@@ -26,6 +26,8 @@ void registerAuditRoutes(Router &router);
 void registerResidentFinanceRoutes(Router &router);
 void registerBookingRoutes(Router &router);
 void registerClaimRoutes(Router &router);
+void registerAssemblyRoutes(Router &router);
+void registerAgendaRoutes(Router &router);
 void registerConsoleRoutes(Router &router);
 void registerConsoleFeedbackRoutes(Router &router);
 void registerConsoleBillingRoutes(Router &router);

@@ -16,6 +16,8 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoDocuments(db);
             seed::demoFinance(db);
             seed::demoAudit(db);
+            seed::demoAssemblies(db);
+            seed::demoAgenda(db);
             seed::demoConsole(db);
         }
         db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('seed', ?)", {kind});

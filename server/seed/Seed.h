@@ -25,6 +25,9 @@ void demoDocuments(Database &db);
 void demoFinance(Database &db);
 // The audit history of the demo building's finance records (after demoFinance).
 void demoAudit(Database &db);
+// Assemblies with their votes, and agenda events.
+void demoAssemblies(Database &db);
+void demoAgenda(Database &db);
 // Feedback, subscriptions, release notes and push devices (document records).
 void demoConsole(Database &db);
 } // namespace seed

@@ -19,6 +19,7 @@ QList<Scene> allScenes()
     scenes += accessScenes();
     scenes += financeScenes();
     scenes += communityScenes();
+    scenes += communityAssemblyScenes();
     scenes += consoleScenes();
     scenes += settingsScenes();
     return scenes;

@@ -16,6 +16,7 @@ QList<Scene> helpScenes();
 QList<Scene> accessScenes();
 QList<Scene> financeScenes();
 QList<Scene> communityScenes();
+QList<Scene> communityAssemblyScenes();
 QList<Scene> consoleScenes();
 QList<Scene> settingsScenes();
 

@@ -1,0 +1,89 @@
+#include "screens/community/ResidentAsambleasScreen.h"
+
+#include "core/ErrorText.h"
+#include "core/Json.h"
+#include "models/community/ResidentAssembly.h"
+#include "session/ApiClient.h"
+#include "session/ApiError.h"
+
+#include <QDebug>
+#include <QJsonObject>
+
+ResidentAsambleasScreen::ResidentAsambleasScreen(QObject *parent)
+    : ScreenBase(parent)
+{
+}
+
+QVariantList ResidentAsambleasScreen::cards() const
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QVariantList out;
+    for (const Assembly &a : m_assemblies)
+        out << QVariant::fromValue(ResidentAssembly::of(a, now, m_sending.contains(a.id), m_errors.value(a.id)));
+    return out;
+}
+
+void ResidentAsambleasScreen::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> ResidentAsambleasScreen::loadTask()
+{
+    const int serial = ++m_loadSerial;
+    auto alive = beginLoad();
+    try {
+        const QJsonValue json = co_await api().get(QStringLiteral("/me/assemblies"), {}, this);
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        m_assemblies = json::decodeList<Assembly>(json::array(json, "assemblies"));
+        Q_EMIT cardsChanged();
+    } catch (const std::exception &e) {
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        qDebug().noquote() << QStringLiteral("ResidentAsambleasScreen.load failed: ") + errorText(e);
+        setError(LoadError);
+    }
+    endLoad();
+}
+
+void ResidentAsambleasScreen::vote(const QString &assemblyId, const QString &optionId)
+{
+    if (m_sending.contains(assemblyId))
+        return;
+    voteTask(assemblyId, optionId);
+}
+
+QCoro::Task<> ResidentAsambleasScreen::voteTask(QString assemblyId, QString optionId)
+{
+    auto alive = guard();
+    m_sending.insert(assemblyId);
+    m_errors.remove(assemblyId);
+    Q_EMIT cardsChanged();
+    std::optional<QString> failure;
+    try {
+        const QJsonValue body(QJsonObject{{QStringLiteral("optionId"), optionId}});
+        const QString path = QStringLiteral("/me/assemblies/%1/vote").arg(assemblyId);
+        co_await api().post(path, body, this);
+    } catch (const ApiError &e) {
+        failure = e.bodyMessage().contains(QLatin1String("Ya has votado")) ? AlreadyVoted : VoteError;
+        if (alive)
+            qDebug().noquote() << QStringLiteral("ResidentAsambleasScreen.vote failed: ") + errorText(e);
+    } catch (const std::exception &e) {
+        failure = VoteError;
+        if (alive)
+            qDebug().noquote() << QStringLiteral("ResidentAsambleasScreen.vote failed: ") + errorText(e);
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        m_errors.insert(assemblyId, *failure);
+    } else {
+        for (Assembly &a : m_assemblies) {
+            if (a.id == assemblyId)
+                a = a.withVote(optionId);
+        }
+    }
+    m_sending.remove(assemblyId);
+    Q_EMIT cardsChanged();
+}
