@@ -78,7 +78,7 @@ KavSheetFrame {
                     readOnly: view.logic.loading
                 }
             }
-            FormSwitch {
+            KavSwitch {
                 Layout.fillWidth: true
                 text: "Todo el día"
                 checked: view.logic.allDay
