@@ -82,7 +82,9 @@ FocusScope {
             focus: !root.multiLine
             activeFocusOnTab: true
             text: root.text
-            onTextChanged: root.text = text
+            // Only a real edit writes back: an equal write would drop a binding
+            // the owner set on `text`.
+            onTextChanged: if (root.text !== text) root.text = text
             onAccepted: root.submitted()
             // The echo mode also marks the field as a password edit for
             // assistive technology; setting Accessible.passwordEdit here
@@ -139,7 +141,8 @@ FocusScope {
                 focus: true
                 activeFocusOnTab: true
                 text: root.text
-                onTextChanged: root.text = text
+                // Only a real edit writes back (see above).
+                onTextChanged: if (root.text !== text) root.text = text
                 inputMethodHints: root.effectiveInputMethodHints
                 EnterKey.type: root.enterKeyType
                 readOnly: root.readOnly

@@ -282,6 +282,31 @@ private slots:
         }
     }
 
+    // A field bound to its owner's text follows it, single- and multi-line,
+    // until the person types; what is typed reaches `text`.
+    void textFieldFollowsItsBinding_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("single line") << 1;
+        QTest::newRow("multi-line") << 3;
+    }
+
+    void textFieldFollowsItsBinding()
+    {
+        QFETCH(int, lines);
+        QQuickItem *field = load(QByteArray("KavTextField { width: 300; property string source: \"uno\"; text: source; lines: ")
+                                 + QByteArray::number(lines) + " }");
+        QVERIFY(field);
+        auto *editor = field->property("editor").value<QQuickItem *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->property("text").toString(), QStringLiteral("uno"));
+        field->setProperty("source", QStringLiteral("dos"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("dos"));
+        QCOMPARE(editor->property("text").toString(), QStringLiteral("dos"));
+        editor->setProperty("text", QStringLiteral("tecleado"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("tecleado"));
+    }
+
     // Hidden text forces one line even when more are asked for, and tells the
     // keyboard to hide it.
     void hiddenTextFieldIsOneLine()
