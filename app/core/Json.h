@@ -41,8 +41,13 @@ struct Reader<double>
 template<>
 struct Reader<int>
 {
-    static bool is(const QJsonValue &v) { return v.isDouble(); }
-    static int get(const QJsonValue &v) { return v.toInt(static_cast<int>(v.toDouble())); }
+    // A number an int can hold (a fraction is cut off); a larger one is not
+    // an int, and converting it would be undefined.
+    static bool is(const QJsonValue &v)
+    {
+        return v.isDouble() && v.toDouble() > -2147483649.0 && v.toDouble() < 2147483648.0;
+    }
+    static int get(const QJsonValue &v) { return static_cast<int>(v.toDouble()); }
     static const char *name() { return "number"; }
 };
 template<>

@@ -1,6 +1,5 @@
 #include "core/LimaTime.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -68,45 +67,105 @@ QString formatLongSpanishDate(const QDateTime &value)
     return QStringLiteral("%1 de %2 de %3").arg(d.day()).arg(QLatin1String(months[d.month() - 1])).arg(d.year());
 }
 
+namespace {
+
+// The value of `count` ASCII digits at `at` (moving past them), or -1.
+int readDigits(QStringView s, qsizetype &at, int count)
+{
+    if (at + count > s.size())
+        return -1;
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const char16_t c = s[at + i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    at += count;
+    return value;
+}
+
+} // namespace
+
 QDateTime parseIsoDateTime(QStringView text)
 {
-    // date, then optionally: time with optional seconds and fraction, then
-    // optionally an offset.
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?)?)"
-        R"((?:([Zz])|([+-])(\d{2}):?(\d{2})?)?$)"));
-    const QRegularExpressionMatch m = pattern.match(text.trimmed());
-    if (!m.hasMatch())
+    // YYYY-MM-DD, then optionally a time ("T", "t" or a space; HH:MM with
+    // optional :SS and a fraction after "." or ","), then optionally an
+    // offset ("Z", or +HH, +HHMM, +HH:MM) that needs a time of day. Scanned
+    // by hand: it runs for every date of every record a list decodes.
+    const QStringView s = text.trimmed();
+    qsizetype at = 0;
+    auto take = [&](char16_t c) {
+        if (at >= s.size() || s[at] != c)
+            return false;
+        ++at;
+        return true;
+    };
+    const int year = readDigits(s, at, 4);
+    if (year < 0 || !take(u'-'))
         return {};
-    const bool hasTime = m.capturedLength(4) > 0;
-    if (!hasTime && (m.capturedLength(8) > 0 || m.capturedLength(9) > 0))
-        return {}; // an offset needs a time of day
-    const QDate date(m.capturedView(1).toInt(), m.capturedView(2).toInt(), m.capturedView(3).toInt());
-    if (!date.isValid())
+    const int month = readDigits(s, at, 2);
+    if (month < 0 || !take(u'-'))
+        return {};
+    const int day = readDigits(s, at, 2);
+    const QDate date(year, month, day < 0 ? 0 : day);
+    if (day < 0 || !date.isValid())
         return {};
     QTime time(0, 0);
+    const bool hasTime = take(u'T') || take(u't') || take(u' ');
     if (hasTime) {
+        const int hour = readDigits(s, at, 2);
+        if (hour < 0 || !take(u':'))
+            return {};
+        const int minute = readDigits(s, at, 2);
+        if (minute < 0)
+            return {};
+        int second = 0;
         int msec = 0;
-        if (m.capturedLength(7) > 0) {
-            // Keep milliseconds; further digits are dropped.
-            const QString fraction = (m.captured(7) + QStringLiteral("00")).left(3);
-            msec = fraction.toInt();
+        if (take(u':')) {
+            second = readDigits(s, at, 2);
+            if (second < 0)
+                return {};
+            if (take(u'.') || take(u',')) {
+                // Keep milliseconds; further digits are dropped.
+                const qsizetype first = at;
+                int scale = 100;
+                while (at < s.size() && s[at].unicode() >= u'0' && s[at].unicode() <= u'9') {
+                    if (at - first < 3)
+                        msec += (s[at].unicode() - u'0') * scale;
+                    scale /= 10;
+                    ++at;
+                }
+                if (at == first)
+                    return {};
+            }
         }
-        const int hour = m.capturedView(4).toInt();
-        const int minute = m.capturedView(5).toInt();
-        const int second = m.capturedLength(6) > 0 ? m.capturedView(6).toInt() : 0;
         if (!QTime::isValid(hour, minute, second, msec))
             return {};
         time = QTime(hour, minute, second, msec);
     }
     int offset = 0;
-    if (m.capturedLength(9) > 0) {
-        const int hours = m.capturedView(10).toInt();
-        const int minutes = m.capturedLength(11) > 0 ? m.capturedView(11).toInt() : 0;
+    if (take(u'Z') || take(u'z')) {
+        if (!hasTime)
+            return {};
+    } else if (at < s.size() && (s[at] == u'+' || s[at] == u'-')) {
+        if (!hasTime)
+            return {}; // an offset needs a time of day
+        const int sign = s[at] == u'-' ? -1 : 1;
+        ++at;
+        const int hours = readDigits(s, at, 2);
+        if (hours < 0)
+            return {};
+        take(u':');
+        int minutes = 0;
+        if (at < s.size() && (minutes = readDigits(s, at, 2)) < 0)
+            return {};
         if (hours > 23 || minutes > 59)
             return {};
-        offset = (hours * 3600 + minutes * 60) * (m.capturedView(9) == u"-" ? -1 : 1);
+        offset = sign * (hours * 3600 + minutes * 60);
     }
+    if (at != s.size())
+        return {};
     const QDateTime value = offset == 0 ? QDateTime(date, time, Qt::UTC)
                                         : QDateTime(date, time, Qt::OffsetFromUTC, offset);
     return value.isValid() ? value : QDateTime();

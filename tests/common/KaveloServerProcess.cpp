@@ -93,6 +93,14 @@ KaveloServerProcess::~KaveloServerProcess()
     }
 }
 
+void KaveloServerProcess::kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(3000);
+}
+
 bool KaveloServerProcess::isRunning() const
 {
     return m_port > 0 && m_process.state() == QProcess::Running;

@@ -30,6 +30,9 @@ public:
     KaveloServerProcess &operator=(const KaveloServerProcess &) = delete;
 
     bool isRunning() const;
+    // Kills the server at once (SIGKILL), as a crash or a pulled plug would:
+    // requests in flight lose their connection.
+    void kill();
     // Why the server is not running (empty when it is).
     QString errorString() const { return m_error; }
     int port() const { return m_port; }

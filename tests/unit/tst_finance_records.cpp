@@ -154,6 +154,8 @@ private slots:
         QTest::newRow("missing unit without number") << QByteArray(R"({"lines":[],"missingCoefficientUnits":[{"unitId":"u"}]})") << "DistributionPreview" << false;
         QTest::newRow("summary empty") << QByteArray(R"({})") << "ConsumptionSummary" << true;
         QTest::newRow("service without method") << QByteArray(R"({"id":"s","name":"Agua"})") << "Service" << false;
+        // Found by fuzz_records_finance: a year no int can hold.
+        QTest::newRow("reading year beyond int") << QByteArray(R"({"id":"r","month":12,"year":2024444444444444444444444444444446,"previousReading":1,"currentReading":2,"consumption":1})") << "MeterReadingItem" << false;
         QTest::newRow("reading without consumption") << QByteArray(R"({"id":"r","month":1,"year":2026,"previousReading":1,"currentReading":2})") << "MeterReadingItem" << false;
     }
 

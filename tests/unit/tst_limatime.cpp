@@ -97,6 +97,11 @@ private slots:
         QTest::newRow("offset on a date alone") << "2025-06-05Z" << QDateTime();
         QTest::newRow("trailing text") << "2025-06-05T10:00:00Zabc" << QDateTime();
         QTest::newRow("incomplete offset") << "2025-06-05T10:00:00+" << QDateTime();
+        QTest::newRow("offset in hours") << "2025-03-01T08:30:00+05" << utc(2025, 3, 1, 3, 30);
+        QTest::newRow("offset minutes 60") << "2025-03-01T08:30:00+05:60" << QDateTime();
+        QTest::newRow("offset of three digits") << "2025-03-01T08:30:00+053" << QDateTime();
+        QTest::newRow("point without fraction") << "2025-03-01T03:30:00.Z" << QDateTime();
+        QTest::newRow("one-digit day") << "2025-03-1" << QDateTime();
     }
 
     void parseIso()
