@@ -23,6 +23,8 @@ inline constexpr const char *kServices = "services";
 inline constexpr const char *kMeterReadings = "meterReadings";
 inline constexpr const char *kUtilityReceipts = "utilityReceipts";
 inline constexpr const char *kPenaltyRules = "penaltyRules";
+inline constexpr const char *kReminderRules = "reminderRules";
+inline constexpr const char *kCommitments = "commitments";
 inline constexpr const char *kDeviceTokens = "device-tokens";
 // Platform console: feedback sent by companies, their subscriptions, the
 // release notes and the broadcasts sent.

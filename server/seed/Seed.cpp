@@ -15,6 +15,7 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoCommunications(db);
             seed::demoDocuments(db);
             seed::demoFinance(db);
+            seed::demoCollections(db);
             seed::demoConsole(db);
         }
         db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('seed', ?)", {kind});

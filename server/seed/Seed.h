@@ -23,6 +23,7 @@ void demoDocuments(Database &db);
 // Fees with receipts and payments, payment methods, services, coefficients,
 // meter readings and a utility bill (after demoActivity).
 void demoFinance(Database &db);
+void demoCollections(Database &db);
 // Feedback, subscriptions, release notes and push devices (document records).
 void demoConsole(Database &db);
 } // namespace seed
