@@ -98,16 +98,17 @@ Rectangle {
                                 onClicked: page.logic.openBill()
                             }
                         }
-                        Repeater {
-                            model: [page.logic.billConsumptionLine, page.logic.meterSumLine]
-
-                            KavBodyText {
-                                required property string modelData
-                                Layout.fillWidth: true
-                                text: modelData
-                                size: 13
-                                Accessible.name: text
-                            }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: page.logic.billConsumptionLine
+                            size: 13
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: page.logic.meterSumLine
+                            size: 13
+                            Accessible.name: text
                         }
                         KavBodyText {
                             Layout.fillWidth: true

@@ -73,19 +73,32 @@ Item {
                                 variant: card.modelData.isActive ? StatusVariant.Success : StatusVariant.Warning
                             }
                         }
-                        Repeater {
-                            model: [card.modelData.methodLabel, card.modelData.scopeLine, card.modelData.feeLine]
-
-                            KavBodyText {
-                                required property string modelData
-                                Layout.fillWidth: true
-                                text: modelData
-                                size: 13
-                                color: card.contentColor
-                                opacity: 0.75
-                                wrapMode: Text.Wrap
-                                Accessible.name: text
-                            }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: card.modelData.methodLabel
+                            size: 13
+                            color: card.contentColor
+                            opacity: 0.75
+                            wrapMode: Text.Wrap
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: card.modelData.scopeLine
+                            size: 13
+                            color: card.contentColor
+                            opacity: 0.75
+                            wrapMode: Text.Wrap
+                            Accessible.name: text
+                        }
+                        KavBodyText {
+                            Layout.fillWidth: true
+                            text: card.modelData.feeLine
+                            size: 13
+                            color: card.contentColor
+                            opacity: 0.75
+                            wrapMode: Text.Wrap
+                            Accessible.name: text
                         }
                     }
                     ColumnLayout {

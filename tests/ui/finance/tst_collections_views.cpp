@@ -80,7 +80,7 @@ private slots:
         auto ui = admin();
         QVERIFY(ui);
         QVERIFY(ui->loadView(QStringLiteral("AdminMorosidadScreenView"), {{"buildingId", "bld-tds-3"}}));
-        QVERIFY(ui->waitForName(QStringLiteral("Sin morosos")));
+        QVERIFY(ui->waitForName(QStringLiteral("Sin morosos. Todos los residentes están al día.")));
         QVERIFY(!ui->findByName(QStringLiteral("Aplicar multas")));
     }
 

@@ -68,7 +68,7 @@ private slots:
         auto ui = admin();
         QVERIFY(ui);
         QVERIFY(ui->loadView(QStringLiteral("AdminServiciosScreenView"), {{"buildingId", "bld-tds-3"}}));
-        QVERIFY(ui->waitForName(QStringLiteral("Sin servicios")));
+        QVERIFY(ui->waitForName(QStringLiteral("Sin servicios. Crea un servicio y define cómo se reparte entre las unidades.")));
     }
 
     void createService()
@@ -99,7 +99,7 @@ private slots:
         auto *screen = logicOf<AdminServicioLecturasScreen>(*ui);
         QVERIFY(screen);
         QVERIFY(ui->waitForName(QStringLiteral("Faltan lecturas: B-402")));
-        QTRY_VERIFY(ui->findByName(QStringLiteral("Sin lectura este período")));
+        QTRY_VERIFY(ui->findByName(QStringLiteral("1009.0 → 1017.5 · 8.50")));
         showBothThemes(*ui, QStringLiteral("AdminServicioLecturasScreen"));
 
         QVERIFY(ui->tapName(QStringLiteral("Ver foto del medidor")));
@@ -108,9 +108,8 @@ private slots:
         QTRY_VERIFY(!ui->findByName(QStringLiteral("Imagen ampliada")));
 
         QSignalSpy sheets(&ui->app().context->navigator(), &Navigator::sheetRequested);
-        QVERIFY(ui->tapName(QStringLiteral("Recibo general")));
-        QVERIFY(ui->tapName(QStringLiteral("Registrar")));
-        QCOMPARE(sheets.count(), 2);
+        QVERIFY(ui->tapName(QStringLiteral("Corregir")));
+        QCOMPARE(sheets.count(), 1);
     }
 
     void readingSheet()
@@ -163,7 +162,7 @@ private slots:
         auto ui = admin();
         QVERIFY(ui);
         QVERIFY(ui->loadView(QStringLiteral("AdminCuentasPorCobrarScreenView"), {{"buildingId", "bld-tds-3"}}));
-        QVERIFY(ui->waitForName(QStringLiteral("Sin cuotas")));
+        QVERIFY(ui->waitForName(QStringLiteral("Sin cuotas. No hay cuotas generadas para este edificio.")));
         QVERIFY(ui->findByName(QStringLiteral("Unidades: 0")));
     }
 };
