@@ -14,8 +14,9 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoActivity(db);
             seed::demoCommunications(db);
             seed::demoDocuments(db);
-            seed::demoFinance(db);
+            // Before the finance records, so the fee list still opens on those.
             seed::demoCollections(db);
+            seed::demoFinance(db);
             seed::demoConsole(db);
         }
         db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('seed', ?)", {kind});

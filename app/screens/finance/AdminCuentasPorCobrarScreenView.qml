@@ -34,17 +34,27 @@ Item {
 
         KavRefreshListView {
             id: list
+
+            // Until the person scrolls, the list stays at its top while the
+            // tiles above the units arrive.
+            property bool touched: false
+
             model: page.logic.statements
             spacing: KavMetrics.spaceM
             topMargin: KavMetrics.spaceS
             bottomMargin: KavMetrics.spaceM
             refreshing: page.logic.loading
             onRefresh: page.logic.load()
+            onMovementStarted: touched = true
 
             header: ColumnLayout {
                 x: KavMetrics.pagePadding
                 width: list.width - 2 * KavMetrics.pagePadding
                 spacing: KavMetrics.spaceM
+                onHeightChanged: {
+                    if (!list.touched)
+                        list.positionViewAtBeginning()
+                }
 
                 KavErrorAlert {
                     Layout.fillWidth: true

@@ -27,17 +27,27 @@ Item {
 
         KavRefreshListView {
             id: list
+
+            // Until the person scrolls, the list stays at its top while the
+            // figures and buttons above the units arrive.
+            property bool touched: false
+
             model: page.logic.delinquents
             spacing: KavMetrics.spaceM
             topMargin: KavMetrics.pagePadding
             bottomMargin: KavMetrics.pagePadding
             refreshing: page.logic.loading
             onRefresh: page.logic.refresh()
+            onMovementStarted: touched = true
 
             header: ColumnLayout {
                 x: KavMetrics.pagePadding
                 width: list.width - 2 * KavMetrics.pagePadding
                 spacing: KavMetrics.spaceM
+                onHeightChanged: {
+                    if (!list.touched)
+                        list.positionViewAtBeginning()
+                }
 
                 RowLayout {
                     Layout.fillWidth: true

@@ -363,11 +363,12 @@ QCoro::Task<> customCoefficients(SceneEnv *env)
     co_await unitsLoaded(env);
     setScreenProperty(env, "methodIndex", 1);
     setScreenProperty(env, "scopeIndex", 1);
-    for (const char *id : {"unt-tds-1-b-101", "unt-tds-1-b-201", "unt-tds-1-b-301"}) {
-        callScreen(env, "toggleUnit", QString::fromLatin1(id));
-        QMetaObject::invokeMethod(env->screen, "setCoefficient", Q_ARG(QString, QString::fromLatin1(id)),
-                                  Q_ARG(QString, QStringLiteral("30")));
-    }
+    // The coefficients first, so the rows are drawn with them.
+    const QStringList ids{"unt-tds-1-b-101", "unt-tds-1-b-201", "unt-tds-1-b-301"};
+    for (const QString &id : ids)
+        QMetaObject::invokeMethod(env->screen, "setCoefficient", Q_ARG(QString, id), Q_ARG(QString, QStringLiteral("30")));
+    for (const QString &id : ids)
+        callScreen(env, "toggleUnit", id);
     pause(300);
 }
 
