@@ -36,6 +36,19 @@ class TestCollectionsViews : public QObject
                     && !screen.reminderRules().isEmpty() && !screen.commitments().isEmpty());
     }
 
+    // A sheet opened as the delinquency screen opens it: with its copy of
+    // the screen's list (`items` picks it) and the screen to reload.
+    template<typename Pick>
+    static bool loadSheet(UiHarness &ui, AdminMorosidadScreen &screen, const char *view, Pick items)
+    {
+        screen.setProperty("buildingId", QStringLiteral("bld-tds-1"));
+        screen.open();
+        waitForLists(screen);
+        return ui.loadView(QString::fromLatin1(view), {{"buildingId", "bld-tds-1"},
+                                                        {"items", items(screen)},
+                                                        {"owner", QVariant::fromValue<QObject *>(&screen)}});
+    }
+
 private slots:
     void initTestCase()
     {
@@ -89,13 +102,7 @@ private slots:
         auto ui = admin();
         QVERIFY(ui);
         AdminMorosidadScreen screen;
-        screen.setProperty("buildingId", QStringLiteral("bld-tds-1"));
-        screen.open();
-        waitForLists(screen);
-        QVERIFY(ui->loadView(QStringLiteral("PenaltyRulesSheetView"),
-                             {{"buildingId", "bld-tds-1"},
-                              {"items", toVariantList(screen.penaltyRules())},
-                              {"owner", QVariant::fromValue<QObject *>(&screen)}}));
+        QVERIFY(loadSheet(*ui, screen, "PenaltyRulesSheetView", [](auto &s) { return toVariantList(s.penaltyRules()); }));
         auto *sheet = logicOf<PenaltyRulesSheet>(*ui);
         QVERIFY(sheet);
         QVERIFY(ui->waitForName(QStringLiteral("S/ 20.00 · 10 días de gracia · único")));
@@ -112,13 +119,7 @@ private slots:
         auto ui = admin();
         QVERIFY(ui);
         AdminMorosidadScreen screen;
-        screen.setProperty("buildingId", QStringLiteral("bld-tds-1"));
-        screen.open();
-        waitForLists(screen);
-        QVERIFY(ui->loadView(QStringLiteral("ReminderRulesSheetView"),
-                             {{"buildingId", "bld-tds-1"},
-                              {"items", toVariantList(screen.reminderRules())},
-                              {"owner", QVariant::fromValue<QObject *>(&screen)}}));
+        QVERIFY(loadSheet(*ui, screen, "ReminderRulesSheetView", [](auto &s) { return toVariantList(s.reminderRules()); }));
         auto *sheet = logicOf<ReminderRulesSheet>(*ui);
         QVERIFY(sheet);
         QVERIFY(ui->waitForName(QStringLiteral("5 días antes · IN_APP + EMAIL")));
@@ -136,13 +137,7 @@ private slots:
         auto ui = admin();
         QVERIFY(ui);
         AdminMorosidadScreen screen;
-        screen.setProperty("buildingId", QStringLiteral("bld-tds-1"));
-        screen.open();
-        waitForLists(screen);
-        QVERIFY(ui->loadView(QStringLiteral("CommitmentsSheetView"),
-                             {{"buildingId", "bld-tds-1"},
-                              {"items", toVariantList(screen.commitments())},
-                              {"owner", QVariant::fromValue<QObject *>(&screen)}}));
+        QVERIFY(loadSheet(*ui, screen, "CommitmentsSheetView", [](auto &s) { return toVariantList(s.commitments()); }));
         auto *sheet = logicOf<CommitmentsSheet>(*ui);
         QVERIFY(sheet);
         QVERIFY(ui->waitForName(QStringLiteral("Pendiente de revisión")));
