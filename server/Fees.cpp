@@ -7,6 +7,8 @@
 #include "Records.h"
 #include "TextUtil.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
 
@@ -113,6 +115,12 @@ double requireAmount(const nlohmann::json &body, const char *key, bool allowZero
     if (!std::isfinite(value) || value < 0.0 || value > kMaxAmount || (!allowZero && roundCents(value) <= 0.0))
         throw HttpError(400, message);
     return roundCents(value);
+}
+
+bool isPaymentMethod(const std::string &code)
+{
+    static const std::array<const char *, 6> codes{"TRANSFER", "YAPE", "PLIN", "DEPOSIT", "CASH", "OTHER"};
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 } // namespace kavelo::server::fees

@@ -41,4 +41,7 @@ double requireAmount(const nlohmann::json &body, const char *key, bool allowZero
 
 double roundCents(double value);
 
+// A payment method code: TRANSFER, YAPE, PLIN, DEPOSIT, CASH or OTHER.
+bool isPaymentMethod(const std::string &code);
+
 } // namespace kavelo::server::fees

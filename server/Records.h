@@ -23,6 +23,8 @@ inline constexpr const char *kServices = "services";
 inline constexpr const char *kMeterReadings = "meterReadings";
 inline constexpr const char *kUtilityReceipts = "utilityReceipts";
 inline constexpr const char *kPenaltyRules = "penaltyRules";
+inline constexpr const char *kReminderRules = "reminderRules";
+inline constexpr const char *kCommitments = "commitments";
 inline constexpr const char *kDeviceTokens = "device-tokens";
 // Assemblies (their votes live in the assembly_votes table) and agenda events.
 inline constexpr const char *kAssemblies = "assemblies";

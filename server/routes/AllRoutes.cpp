@@ -19,6 +19,8 @@ void registerAllRoutes(Router &router, bool testControls)
     registerDocumentRoutes(router);
     registerAccessRoutes(router);
     registerPenaltyRoutes(router);
+    registerDelinquencyRoutes(router);
+    registerCollectionRoutes(router);
     registerFeeRoutes(router);
     registerPaymentMethodRoutes(router);
     registerServiceRoutes(router);

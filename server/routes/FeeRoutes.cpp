@@ -33,7 +33,6 @@ namespace {
 constexpr std::size_t kMaxDescriptionLength = 200;
 constexpr std::size_t kMaxOperationLength = 60;
 
-constexpr std::array<const char *, 6> kPaymentCodes{"TRANSFER", "YAPE", "PLIN", "DEPOSIT", "CASH", "OTHER"};
 
 const char *const kFeeNotFound = "Cuota no encontrada";
 
@@ -142,7 +141,7 @@ void registerPayment(Call &call)
                     {"amount", fees::requireAmount(body, "amount", false, "El monto debe ser mayor que cero")},
                     {"paymentDate", fees::requireDate(body, "paymentDate", "Fecha de pago inválida (usa AAAA-MM-DD)")}};
     const std::string method = optionalString(body, "method").value_or("");
-    if (std::find(kPaymentCodes.begin(), kPaymentCodes.end(), method) == kPaymentCodes.end())
+    if (!fees::isPaymentMethod(method))
         throw HttpError(400, "Medio de pago inválido");
     payment["method"] = method;
     if (const auto op = optionalString(body, "operationNumber"); op && !text::trim(*op).empty()) {

@@ -20,6 +20,8 @@ void registerDocumentRoutes(Router &router);
 void registerAccessRoutes(Router &router);
 void registerFeeRoutes(Router &router);
 void registerPenaltyRoutes(Router &router);
+void registerDelinquencyRoutes(Router &router);
+void registerCollectionRoutes(Router &router);
 void registerPaymentMethodRoutes(Router &router);
 void registerServiceRoutes(Router &router);
 void registerAuditRoutes(Router &router);

@@ -1,9 +1,13 @@
-// A building's services as the fee sheet needs them (administrators of the
-// building): GET/POST /buildings/{b}/services, and for one service and period
-// (month, year) GET …/services/{s}/consumption-summary, GET
-// …/services/{s}/utility-receipts (the bill, or null), POST …/preview (the
-// split of a total, see Distribution.h) and POST …/generate (one fee per
-// line of that split).
+// A building's services (administrators of the building): GET/POST
+// /buildings/{b}/services, PATCH …/services/{s} (isActive), and for one
+// service and period (month, year) GET/POST …/services/{s}/readings (a unit's
+// meter reading; the previous reading is the unit's latest of an earlier
+// period, and a reading below it is refused unless marked "meterReset"; a
+// second reading of the same unit and period replaces the first), GET
+// …/consumption-summary, GET/POST …/utility-receipts (the bill, or null; a
+// second bill of the period replaces the first), POST …/preview (the split
+// of a total, see Distribution.h) and POST …/generate (one fee per line of
+// that split).
 #include "Routes.h"
 
 #include "AuditLog.h"
@@ -15,10 +19,12 @@
 #include "FinanceUnits.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "PublicUrl.h"
 #include "Records.h"
 #include "Router.h"
 #include "Services.h"
 #include "TextUtil.h"
+#include "WebUrl.h"
 
 #include <httplib.h>
 
@@ -206,6 +212,167 @@ void utilityReceipt(Call &call)
     sendJson(call.res, bill ? bill->toJson() : json(nullptr));
 }
 
+void switchService(Call &call)
+{
+    const Building building = adminBuilding(call);
+    const json body = bodyObject(call.req);
+    const auto active = body.find("isActive");
+    if (active == body.end() || !active->is_boolean())
+        throw HttpError(400, "El campo \"isActive\" debe ser verdadero o falso");
+    const Document service = requireService(call, building);
+    const Document updated =
+        *call.services.documents.patch(records::kServices, service.id, {{"isActive", active->get<bool>()}});
+    audit::record(call, {building.id, audit::kService, service.id, audit::kUpdate,
+                         audit::changes(service.data, updated.data, {"isActive"})});
+    sendJson(call.res, updated.toJson());
+}
+
+int periodIndex(const json &data)
+{
+    return data.value("year", 0) * 12 + data.value("month", 0);
+}
+
+// The service's readings of a unit (all periods).
+std::vector<Document> readingsOf(Call &call, const Building &building, const std::string &serviceId,
+                                 const std::string &unitId)
+{
+    std::vector<Document> out;
+    for (Document &r : call.services.documents.list(records::kMeterReadings, buildingrecords::scopeOf(building))) {
+        if (r.data.value("serviceId", std::string()) == serviceId && r.data.value("unitId", std::string()) == unitId)
+            out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void listReadings(Call &call)
+{
+    const Building building = adminBuilding(call);
+    const Document service = requireService(call, building);
+    const Period period = periodOfQuery(call);
+    std::vector<Document> readings = call.services.documents.list(records::kMeterReadings, buildingrecords::scopeOf(building));
+    // Oldest first, as they were taken.
+    std::reverse(readings.begin(), readings.end());
+    json list = json::array();
+    for (const Document &r : readings) {
+        if (r.data.value("serviceId", std::string()) != service.id || !inPeriod(r.data, period))
+            continue;
+        json item = r.toJson();
+        publicurl::resolve(item, "photoUrl", call.services.publicBaseUrl);
+        list.push_back(std::move(item));
+    }
+    sendJson(call.res, list);
+}
+
+double requireReading(const json &body)
+{
+    const auto it = body.find("currentReading");
+    if (it == body.end() || !it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0
+        || it->get<double>() > 1e9)
+        throw HttpError(400, "La lectura actual debe ser un número mayor o igual a cero");
+    return std::round(it->get<double>() * 1000.0) / 1000.0;
+}
+
+std::string readingText(double value)
+{
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+void recordReading(Call &call)
+{
+    const Building building = adminBuilding(call);
+    const json body = bodyObject(call.req);
+    const Period period = periodOfBody(body);
+    const std::string unitId = requireText(body, "unitId", "Selecciona una unidad", 100);
+    const double current = requireReading(body);
+    const std::string readingDate = fees::requireDate(body, "readingDate", "Fecha de lectura inválida (usa AAAA-MM-DD)");
+    const auto photo = webUrl(body, "photoUrl", "URL de foto inválida");
+    const auto reset = body.find("meterReset");
+    const bool meterReset = reset != body.end() && reset->is_boolean() && reset->get<bool>();
+    json saved;
+    call.services.db.transaction([&] {
+        const Document service = requireService(call, building);
+        if (service.data.value("distributionMethod", std::string()) != distribution::kByConsumption)
+            throw HttpError(409, "El servicio no se reparte por consumo");
+        const auto unit = financeunits::inBuilding(call.services.db, building.id, unitId);
+        if (!unit)
+            throw HttpError(400, "La unidad no pertenece al edificio");
+        const int index = period.year * 12 + period.month;
+        std::optional<Document> sameMonth;
+        std::optional<Document> before;   // the latest of an earlier period
+        for (Document &r : readingsOf(call, building, service.id, unitId)) {
+            const int at = periodIndex(r.data);
+            if (at == index)
+                sameMonth = r;
+            else if (at < index && (!before || at > periodIndex(before->data)))
+                before = r;
+        }
+        const double previous = meterReset || !before ? 0.0 : before->data.value("currentReading", 0.0);
+        if (current < previous)
+            throw HttpError(400, "La lectura actual (" + readingText(current) + ") es menor que la anterior ("
+                                     + readingText(previous)
+                                     + "). Si el medidor se cambió o se reinició, regístrala como reinicio.");
+        json data = {{"serviceId", service.id},
+                     {"unitId", unit->id},
+                     {"unit", {{"id", unit->id}, {"number", unit->number}}},
+                     {"month", period.month},
+                     {"year", period.year},
+                     {"previousReading", previous},
+                     {"currentReading", current},
+                     {"consumption", std::round((current - previous) * 1000.0) / 1000.0},
+                     {"readingDate", readingDate},
+                     {"meterReset", meterReset},
+                     {"photoUrl", photo ? json(*photo) : json(nullptr)}};
+        // What the audit log keeps of a reading.
+        constexpr std::initializer_list<const char *> fields{"previousReading", "currentReading", "consumption",
+                                                              "meterReset"};
+        if (sameMonth) {
+            const Document updated = *call.services.documents.patch(records::kMeterReadings, sameMonth->id, data);
+            audit::record(call, {building.id, audit::kMeterReading, updated.id, audit::kUpdate,
+                                 audit::changes(sameMonth->data, updated.data, fields)});
+            saved = updated.toJson();
+        } else {
+            const Document created = call.services.documents.create(
+                records::kMeterReadings, buildingrecords::scopeOf(building), std::move(data), "mrd");
+            audit::record(call, {building.id, audit::kMeterReading, created.id, audit::kCreate,
+                                 audit::created(created.data, fields)});
+            saved = created.toJson();
+        }
+    });
+    sendJson(call.res, saved, 201);
+}
+
+void recordUtilityReceipt(Call &call)
+{
+    const Building building = adminBuilding(call);
+    const json body = bodyObject(call.req);
+    const Period period = periodOfBody(body);
+    const double total = fees::requireAmount(body, "totalAmount", false, "El importe es obligatorio");
+    json data = {{"month", period.month}, {"year", period.year}, {"totalAmount", total}, {"totalConsumption", nullptr}};
+    if (const auto c = body.find("totalConsumption"); c != body.end() && !c->is_null()) {
+        if (!c->is_number() || !std::isfinite(c->get<double>()) || c->get<double>() < 0)
+            throw HttpError(400, "Consumo total inválido");
+        data["totalConsumption"] = std::round(c->get<double>() * 1000.0) / 1000.0;
+    }
+    if (const auto url = webUrl(body, "receiptUrl", "URL de recibo inválida"))
+        data["receiptUrl"] = *url;
+    json saved;
+    call.services.db.transaction([&] {
+        const Document service = requireService(call, building);
+        data["serviceId"] = service.id;
+        if (const auto bill = billOf(call, building, service.id, period))
+            saved = call.services.documents.patch(records::kUtilityReceipts, bill->id, data)->toJson();
+        else
+            saved = call.services.documents
+                        .create(records::kUtilityReceipts, buildingrecords::scopeOf(building), std::move(data), "urc")
+                        .toJson();
+    });
+    sendJson(call.res, saved, 201);
+}
+
 struct Split {
     Document service;
     Period period;
@@ -297,6 +464,10 @@ void registerServiceRoutes(Router &router)
 {
     router.get("/buildings/{buildingId}/services", listServices)
         .post("/buildings/{buildingId}/services", createService)
+        .patch("/buildings/{buildingId}/services/{serviceId}", switchService)
+        .get("/buildings/{buildingId}/services/{serviceId}/readings", listReadings)
+        .post("/buildings/{buildingId}/services/{serviceId}/readings", recordReading)
+        .post("/buildings/{buildingId}/services/{serviceId}/utility-receipts", recordUtilityReceipt)
         .get("/buildings/{buildingId}/services/{serviceId}/consumption-summary", consumptionSummary)
         .get("/buildings/{buildingId}/services/{serviceId}/utility-receipts", utilityReceipt)
         .post("/buildings/{buildingId}/services/{serviceId}/preview", preview)

@@ -72,7 +72,7 @@ void demoAudit(Database &db)
     std::reverse(readings.begin(), readings.end());
     for (const Document &reading : readings)
         history.add(audit::kMeterReading, reading.id, audit::kCreate,
-                    audit::created(reading.data, {"previousReading", "currentReading", "consumption"}),
+                    audit::created(reading.data, {"previousReading", "currentReading", "consumption", "meterReset"}),
                     std::string(kBuildingAdmin));
 
     for (const Document &fee : fees) {
@@ -91,7 +91,7 @@ void demoAudit(Database &db)
     if (!readings.empty())
         history.add(audit::kMeterReading, readings.back().id, audit::kUpdate,
                     {{"currentReading", {{"old", 1999.0}, {"new", readings.back().data.value("currentReading", 0.0)}}},
-                     {"isMeterReset", {{"old", nullptr}, {"new", false}}}},
+                     {"meterReset", {{"old", nullptr}, {"new", false}}}},
                     std::string(kBuildingAdmin));
 }
 

@@ -14,6 +14,8 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoActivity(db);
             seed::demoCommunications(db);
             seed::demoDocuments(db);
+            // Before the finance records, so the fee list still opens on those.
+            seed::demoCollections(db);
             seed::demoFinance(db);
             seed::demoAudit(db);
             seed::demoAssemblies(db);

@@ -28,6 +28,8 @@ void demoAudit(Database &db);
 // Assemblies with their votes, and agenda events.
 void demoAssemblies(Database &db);
 void demoAgenda(Database &db);
+// Delinquency brackets, rules and payment commitments (before demoFinance).
+void demoCollections(Database &db);
 // Feedback, subscriptions, release notes and push devices (document records).
 void demoConsole(Database &db);
 } // namespace seed

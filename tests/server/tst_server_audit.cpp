@@ -159,6 +159,30 @@ private slots:
         QCOMPARE(entry.value("entityType").toString(), QStringLiteral("Service"));
         QCOMPARE(entry.value("user").toObject().value("lastName").toString(), QStringLiteral("Rojas Huamán"));
 
+        // A reading: created, then corrected in the same period; the switch
+        // of a service.
+        const QString readings = QStringLiteral("/buildings/bld-tds-1/services/srv-tds-agua/readings");
+        const QJsonObject reading{{"unitId", "unt-tds-1-a-101"}, {"month", 1}, {"year", 2031},
+                                  {"currentReading", 5000}, {"readingDate", "2031-01-28"}};
+        const Reply first = http().post(readings, reading, admin);
+        QCOMPARE(first.status, 201);
+        const QString readingId = first.json().value("id").toString();
+        QCOMPARE(latestFor(readingId).value("action").toString(), QStringLiteral("CREATE"));
+        QJsonObject corrected = reading;
+        corrected.insert("currentReading", 5010);
+        QCOMPARE(http().post(readings, corrected, admin).status, 201);
+        entry = latestFor(readingId);
+        QCOMPARE(entry.value("entityType").toString(), QStringLiteral("MeterReading"));
+        QCOMPARE(entry.value("action").toString(), QStringLiteral("UPDATE"));
+        QCOMPARE(change(entry, "currentReading").value("old").toDouble(), 5000.0);
+        QCOMPARE(change(entry, "currentReading").value("new").toDouble(), 5010.0);
+        QCOMPARE(http().patch(QStringLiteral("/buildings/bld-tds-1/services/srv-tds-luz"), {{"isActive", false}}, admin)
+                     .status,
+                 200);
+        entry = latestFor(QStringLiteral("srv-tds-luz"));
+        QCOMPARE(entry.value("action").toString(), QStringLiteral("UPDATE"));
+        QCOMPARE(change(entry, "isActive").value("new").toBool(true), false);
+
         // A refused change writes nothing.
         const int before = http().get(kLog, as(kCompanyAdmin)).json().value("total").toInt();
         QCOMPARE(http().patch(QStringLiteral("/buildings/bld-tds-1/fees/%1/payments/%2/void").arg(feeId, payId), {},

@@ -410,6 +410,95 @@ private slots:
         QCOMPARE(refused.message(), QStringLiteral("Hay unidades sin lectura de consumo del período"));
     }
 
+    // Consumption is the current reading minus the unit's latest of an
+    // earlier period; a lower reading is refused unless it is a meter reset.
+    void readings_consumptionFromThePreviousReading()
+    {
+        const Auth admin = as(kCompanyAdmin);
+        const QString service = createService("bld-tds-2", "BY_CONSUMPTION", {});
+        const QString path = QStringLiteral("/buildings/bld-tds-2/services/%1/readings").arg(service);
+        auto record = [&](int month, double value, bool reset = false, const QString &unit = "unt-tds-2-101") {
+            QJsonObject body{{"unitId", unit}, {"currentReading", value}, {"readingDate", "2030-01-31"},
+                             {"month", month}, {"year", 2030}};
+            if (reset)
+                body.insert("meterReset", true);
+            return http().post(path, body, admin);
+        };
+        auto reading = [&](int month) {
+            const QJsonArray list = array(http().get(path + QStringLiteral("?month=%1&year=2030").arg(month), admin));
+            return list.size() == 1 ? list.first().toObject() : QJsonObject();
+        };
+        QCOMPARE(record(1, 1450).status, 201);
+        QCOMPARE(reading(1).value("previousReading").toDouble(), 0.0);
+        const Reply second = record(2, 1500);
+        QCOMPARE(second.status, 201);
+        QCOMPARE(second.json().value("previousReading").toDouble(), 1450.0);
+        QCOMPARE(second.json().value("consumption").toDouble(), 50.0);
+
+        const Reply lower = record(3, 1400);
+        QCOMPARE(lower.status, 400);
+        QCOMPARE(lower.message(), QStringLiteral("La lectura actual (1400) es menor que la anterior (1500). Si el "
+                                                 "medidor se cambió o se reinició, regístrala como reinicio."));
+        QVERIFY(reading(3).isEmpty());
+        const Reply reset = record(3, 20, true);
+        QCOMPARE(reset.status, 201);
+        QCOMPARE(reset.json().value("previousReading").toDouble(), 0.0);
+        QCOMPARE(reset.json().value("consumption").toDouble(), 20.0);
+
+        // A correction replaces the period's reading.
+        QCOMPARE(record(2, 1510.5).status, 201);
+        QCOMPARE(reading(2).value("currentReading").toDouble(), 1510.5);
+        QCOMPARE(reading(2).value("consumption").toDouble(), 60.5);
+        QCOMPARE(array(http().get(path + "?month=2&year=2030", admin)).size(), 1);
+
+        QCOMPARE(record(4, -1).status, 400);
+        QCOMPARE(record(4, 10, false, "unt-tds-1-a-101").status, 400); // another building's unit
+        QCOMPARE(http().post(path, {{"unitId", "unt-tds-2-101"}, {"currentReading", 5}, {"readingDate", "ayer"},
+                                    {"month", 4}, {"year", 2030}}, admin).status,
+                 400);
+        const QString equal = createService("bld-tds-2", "EQUAL", {});
+        QCOMPARE(http().post(QStringLiteral("/buildings/bld-tds-2/services/%1/readings").arg(equal),
+                             {{"unitId", "unt-tds-2-101"}, {"currentReading", 5}, {"readingDate", "2030-01-31"},
+                              {"month", 4}, {"year", 2030}}, admin).status,
+                 409);
+    }
+
+    void utilityReceipt_recordedAndReplaced()
+    {
+        const Auth admin = as(kCompanyAdmin);
+        const QString service = createService("bld-tds-2", "BY_CONSUMPTION", {});
+        const QString base = QStringLiteral("/buildings/bld-tds-2/services/%1/").arg(service);
+        QCOMPARE(http().post(base + "utility-receipts", {{"month", 5}, {"year", 2030}}, admin).status, 400);
+        QCOMPARE(http().post(base + "utility-receipts", {{"month", 5}, {"year", 2030}, {"totalAmount", 200},
+                                                         {"receiptUrl", "file:///etc/passwd"}}, admin).status,
+                 400);
+        QCOMPARE(http().post(base + "utility-receipts", {{"month", 5}, {"year", 2030}, {"totalAmount", 200}}, admin).status,
+                 201);
+        QCOMPARE(http().post(base + "utility-receipts", {{"month", 5}, {"year", 2030}, {"totalAmount", 210.5},
+                                                         {"totalConsumption", 60}, {"receiptUrl", "https://x.pe/r.png"}},
+                             admin).status,
+                 201);
+        const QJsonObject summary =
+            http().get(base + "consumption-summary?month=5&year=2030", admin).json();
+        QCOMPARE(summary.value("receipt").toObject().value("totalAmount").toDouble(), 210.5);
+        QCOMPARE(summary.value("receipt").toObject().value("totalConsumption").toDouble(), 60.0);
+        QCOMPARE(summary.value("difference").toDouble(), 60.0);
+        QCOMPARE(summary.value("unitsWithoutReading").toArray().size(), 13);
+    }
+
+    void services_switch()
+    {
+        const Auth admin = as(kCompanyAdmin);
+        const QString service = createService("bld-tds-2", "EQUAL", {});
+        const QString path = QStringLiteral("/buildings/bld-tds-2/services/") + service;
+        QCOMPARE(http().patch(path, {{"isActive", "no"}}, admin).status, 400);
+        QCOMPARE(http().patch(path, {{"isActive", false}}, admin).status, 200);
+        const QJsonObject listed = byId(array(http().get(QStringLiteral("/buildings/bld-tds-2/services"), admin)), service);
+        QCOMPARE(listed.value("isActive").toBool(), false);
+        QCOMPARE(http().patch(QStringLiteral("/buildings/bld-tds-2/services/srv-nope"), {{"isActive", false}}, admin).status,
+                 404);
+    }
+
     void generate_createsOneFeePerLineOnce()
     {
         const QString service = createService("bld-tds-1", "EQUAL", {"unt-tds-1-b-301", "unt-tds-1-b-302", "unt-tds-1-b-401"});
@@ -589,6 +678,10 @@ private slots:
             {"GET", b + "/services/srv-tds-agua/utility-receipts?month=1&year=2026"},
             {"POST", b + "/services/srv-tds-agua/preview"},
             {"POST", b + "/services/srv-tds-vigilancia/generate"},
+            {"PATCH", b + "/services/srv-tds-vigilancia"},
+            {"GET", b + "/services/srv-tds-agua/readings?month=1&year=2026"},
+            {"POST", b + "/services/srv-tds-agua/readings"},
+            {"POST", b + "/services/srv-tds-agua/utility-receipts"},
         };
         for (const auto &[method, path] : routes) {
             QTest::addRow("resident %s %s", method.constData(), qPrintable(path)) << res << method << path << 403;

@@ -115,7 +115,7 @@ private slots:
         QTest::addColumn<QJsonObject>("figures");
         QTest::newRow("San Isidro") << "bld-tds-1"
                                     << QJsonObject{{"residents", 6}, {"visitsToday", 3}, {"openClaims", 3},
-                                                   {"pendingFees", 7}};
+                                                   {"pendingFees", 12}};
         QTest::newRow("Miraflores") << "bld-tds-2"
                                     << QJsonObject{{"residents", 2}, {"visitsToday", 1}, {"openClaims", 0},
                                                    {"pendingFees", 0}};

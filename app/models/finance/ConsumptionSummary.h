@@ -7,6 +7,7 @@
 class ConsumptionSummary
 {
 public:
+    std::optional<double> billAmount;         // the bill's amount; none without a bill
     std::optional<double> totalConsumption;   // on the bill; none without a bill
     double sumIndividualConsumption = 0;      // of the units' meters
     std::optional<double> difference;         // bill minus meters

@@ -16,3 +16,40 @@ Service Service::fromJson(const QJsonObject &o)
         s.feeCount = json::opt<int>(*count, QStringLiteral("fees"), 0);
     return s;
 }
+
+const QStringList &Service::methods()
+{
+    static const QStringList all{QStringLiteral("EQUAL"), QStringLiteral("PERCENTAGE"), QStringLiteral("FIXED_AMOUNT"),
+                                 ByConsumption};
+    return all;
+}
+
+QString Service::methodLabelOf(const QString &method)
+{
+    if (method == u"EQUAL")
+        return QStringLiteral("Partes iguales");
+    if (method == u"PERCENTAGE")
+        return QStringLiteral("Por % de participación");
+    if (method == u"FIXED_AMOUNT")
+        return QStringLiteral("Monto fijo por unidad");
+    if (method == ByConsumption)
+        return QStringLiteral("Por consumo (medidor)");
+    return method;
+}
+
+QString Service::scopeLine() const
+{
+    if (participantScope == u"ALL")
+        return QStringLiteral("Todas las unidades");
+    return QString::number(participantCount) + QStringLiteral(" unidad(es) seleccionada(s)");
+}
+
+QString Service::feeLine() const
+{
+    return QString::number(feeCount) + QStringLiteral(" cuota(s) generada(s)");
+}
+
+QString Service::toggleLabel() const
+{
+    return isActive ? QStringLiteral("Desactivar") : QStringLiteral("Activar");
+}

@@ -22,11 +22,6 @@ QStringList feeSheetModes()
     return {CreateFeeSheet::Individual, CreateFeeSheet::Bulk, CreateFeeSheet::ByService};
 }
 
-QString fixed2(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
 } // namespace
 
 CreateFeeSheet::CreateFeeSheet(QObject *parent)
@@ -296,16 +291,16 @@ QString CreateFeeSheet::consumptionLine() const
 {
     if (!m_summary)
         return {};
-    const QString bill = m_summary->totalConsumption ? fixed2(*m_summary->totalConsumption) : QStringLiteral("—");
+    const QString bill = m_summary->totalConsumption ? financeinput::twoDecimals(*m_summary->totalConsumption) : QStringLiteral("—");
     return QStringLiteral("Consumo del recibo: %1 · Suma de medidores: %2")
-        .arg(bill, fixed2(m_summary->sumIndividualConsumption));
+        .arg(bill, financeinput::twoDecimals(m_summary->sumIndividualConsumption));
 }
 
 QString CreateFeeSheet::differenceText() const
 {
     if (!m_summary || !m_summary->difference)
         return {};
-    return QStringLiteral("Diferencia: ") + fixed2(*m_summary->difference);
+    return QStringLiteral("Diferencia: ") + financeinput::twoDecimals(*m_summary->difference);
 }
 
 bool CreateFeeSheet::differenceOk() const
@@ -349,7 +344,7 @@ QStringList CreateFeeSheet::previewWarnings() const
                    .arg(joinUnitNumbers(m_preview->missingConsumptionUnits));
     if (m_preview->coefficientSumOff())
         out << QStringLiteral("Los coeficientes de participación suman %1% (deberían sumar 100%). Corrígelos en Servicios.")
-                   .arg(fixed2(*m_preview->coefficientSum));
+                   .arg(financeinput::twoDecimals(*m_preview->coefficientSum));
     return out;
 }
 

@@ -26,6 +26,11 @@ QString numberText(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString twoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
 QString dateText(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));

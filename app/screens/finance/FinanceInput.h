@@ -13,6 +13,8 @@ std::optional<double> parseAmount(const QString &text);
 std::optional<int> parseInteger(const QString &text);
 // A JSON number written as its own shortest text: 350 → "350", 350.5 → "350.5".
 QString numberText(double value);
+// Two decimals with a point: 12 → "12.00".
+QString twoDecimals(double value);
 // A date as the forms hold it: 2026-03-05.
 QString dateText(const QDate &date);
 

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(sanIsidro.address, QStringLiteral("Av. Javier Prado Este 1450"));
         QCOMPARE(sanIsidro.unitsText, QStringLiteral("18 unid."));
         QCOMPARE(chipsOf(sanIsidro), (QStringList{QStringLiteral("6 residentes"), QStringLiteral("3 visitas hoy"),
-                                                  QStringLiteral("3 reclamos"), QStringLiteral("7 cuotas pend.")}));
+                                                  QStringLiteral("3 reclamos"), QStringLiteral("12 cuotas pend.")}));
         QCOMPARE(chipsOf(cardOf(*screen, Surco)),
                  (QStringList{QStringLiteral("0 residentes"), QStringLiteral("0 visitas hoy"),
                               QStringLiteral("0 reclamos"), QStringLiteral("0 cuotas pend.")}));
@@ -123,8 +123,8 @@ private slots:
         QVERIFY(screen->showCompanyCard());
         QVERIFY(!screen->empty());
         QCOMPARE(screen->companyCaption(), QStringLiteral("3 EDIFICIOS EN TU EMPRESA"));
-        // San Isidro 6/3/3/7 + Miraflores 2/1/0/0 + Surco zeros.
-        QCOMPARE(valuesOf(screen->companyFigures()), (QStringList{"8", "4", "3", "7"}));
+        // San Isidro 6/3/3/12 + Miraflores 2/1/0/0 + Surco zeros.
+        QCOMPARE(valuesOf(screen->companyFigures()), (QStringList{"8", "4", "3", "12"}));
         QStringList labels;
         for (const QVariant &v : screen->companyFigures())
             labels << v.value<DashboardFigure>().label;
@@ -156,7 +156,7 @@ private slots:
         QTest::addColumn<QString>("widgetResidents");
         QTest::addColumn<QString>("widgetVisits");
         // The first building feeds the widget: its zeros go there too.
-        QTest::newRow("first building") << Miraflores << QStringList{"6", "3", "3", "7"} << "0" << "0";
+        QTest::newRow("first building") << Miraflores << QStringList{"6", "3", "3", "12"} << "0" << "0";
         QTest::newRow("another building") << SanIsidro << QStringList{"2", "1", "0", "0"} << "2" << "1";
     }
 

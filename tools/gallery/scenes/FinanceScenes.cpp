@@ -2,16 +2,27 @@
 // data, empty, failed, a receipt open in the viewer), the creation sheet in
 // its three modes (the service mode with its consumption box, preview and
 // warnings), the payment sheets, the payment methods with their sheet, and
-// the resident's fees (sections open, empty, failed). Nothing here changes
-// the gallery server's records.
+// the resident's fees (sections open, empty, failed); the delinquency screen
+// (with data, without delinquents, failed, without the collections module)
+// with its penalty-rule, reminder-rule and commitment sheets; the services
+// with their creation sheet, the readings of a period with the reading and
+// bill sheets; the accounts receivable. Nothing here changes the gallery
+// server's records.
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
 #include "AppContext.h"
+#include "core/Json.h"
+#include "core/VariantList.h"
+#include "models/finance/Commitment.h"
+#include "models/finance/CollectionRules.h"
 #include "models/finance/Fee.h"
+#include "session/ApiClient.h"
+#include "session/SessionController.h"
 #include "platform/MemoryImagePicker.h"
 #include "scenes/SceneGroups.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -239,6 +250,196 @@ QCoro::Task<> sectionsOpen(SceneEnv *env)
     co_return;
 }
 
+// ---- delinquency ----
+
+QCoro::Task<> delinquencyFails(SceneEnv *env)
+{
+    co_await signInAdmin(env);
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/*/fees/delinquency"), 500);
+}
+
+QCoro::Task<> withoutCollections(SceneEnv *env)
+{
+    env->server->setCompanyFeatures(QStringLiteral("torres-del-sol"), {{"cobranza", false}});
+    co_await signInAdmin(env);
+}
+
+QCoro::Task<> restoreCollections(SceneEnv *env)
+{
+    env->server->setCompanyFeatures(QStringLiteral("torres-del-sol"), {{"cobranza", true}});
+    co_return;
+}
+
+// A sheet's own copy of the building's list, as the delinquency screen hands it.
+template<typename T>
+QCoro::Task<> fillItems(SceneEnv *env, QString tail)
+{
+    const QJsonValue json = co_await env->context->session().apiClient().get(QStringLiteral("/buildings/bld-tds-1/") + tail);
+    setScreenProperty(env, "items", toVariantList(json::decodeList<T>(json)));
+    pause(300);
+}
+
+QVariantMap sheetProperties()
+{
+    QVariantMap properties = buildingProperty("bld-tds-1");
+    properties.insert(QStringLiteral("items"), QVariantList());
+    properties.insert(QStringLiteral("owner"), QVariant::fromValue<QObject *>(nullptr));
+    return properties;
+}
+
+QCoro::Task<> penaltyRules(SceneEnv *env)
+{
+    co_await fillItems<PenaltyRule>(env, QStringLiteral("fees/penalty-rules"));
+}
+
+QCoro::Task<> penaltyForm(SceneEnv *env)
+{
+    co_await penaltyRules(env);
+    callScreen(env, "openForm");
+}
+
+QCoro::Task<> penaltyRefused(SceneEnv *env)
+{
+    co_await penaltyForm(env);
+    setScreenProperty(env, "amount", QStringLiteral("veinte"));
+    callScreen(env, "save");
+}
+
+QCoro::Task<> reminderRules(SceneEnv *env)
+{
+    co_await fillItems<ReminderRule>(env, QStringLiteral("collections/reminder-rules"));
+}
+
+QCoro::Task<> reminderForm(SceneEnv *env)
+{
+    co_await reminderRules(env);
+    callScreen(env, "openForm");
+    callScreen(env, "toggleEmail");
+}
+
+QCoro::Task<> reminderRefused(SceneEnv *env)
+{
+    co_await reminderRules(env);
+    callScreen(env, "openForm");
+    callScreen(env, "toggleApp");
+    callScreen(env, "save");
+}
+
+QCoro::Task<> commitments(SceneEnv *env)
+{
+    co_await fillItems<Commitment>(env, QStringLiteral("collections/commitments"));
+}
+
+// ---- services, readings, receivables ----
+
+QCoro::Task<> servicesFail(SceneEnv *env)
+{
+    co_await signInAdmin(env);
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/*/services"), 500);
+}
+
+QCoro::Task<> periodFails(SceneEnv *env)
+{
+    co_await signInAdmin(env);
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/*/services/*/readings"), 500);
+}
+
+QCoro::Task<> receivablesFail(SceneEnv *env)
+{
+    co_await signInAdmin(env);
+    env->server->queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/*/fees/account-statement"), 500);
+}
+
+QCoro::Task<> unitsLoaded(SceneEnv *env)
+{
+    waitUntil([env] { return !env->screen->property("unitsLoading").toBool(); });
+    setScreenProperty(env, "name", QStringLiteral("Luz de cocheras"));
+    co_return;
+}
+
+// Three units of Torre B checked with coefficients that miss 100 %.
+QCoro::Task<> customCoefficients(SceneEnv *env)
+{
+    co_await unitsLoaded(env);
+    setScreenProperty(env, "methodIndex", 1);
+    setScreenProperty(env, "scopeIndex", 1);
+    // The coefficients first, so the rows are drawn with them.
+    const QStringList ids{"unt-tds-1-b-101", "unt-tds-1-b-201", "unt-tds-1-b-301"};
+    for (const QString &id : ids)
+        QMetaObject::invokeMethod(env->screen, "setCoefficient", Q_ARG(QString, id), Q_ARG(QString, QStringLiteral("30")));
+    for (const QString &id : ids)
+        callScreen(env, "toggleUnit", id);
+    pause(300);
+}
+
+QCoro::Task<> customWithoutUnits(SceneEnv *env)
+{
+    co_await unitsLoaded(env);
+    setScreenProperty(env, "scopeIndex", 1);
+    callScreen(env, "submit");
+}
+
+QCoro::Task<> lastMonth(SceneEnv *env)
+{
+    const QDate last = QDate::currentDate().addMonths(-1);
+    if (last.year() != QDate::currentDate().year())
+        setScreenProperty(env, "yearIndex", 1);
+    setScreenProperty(env, "monthIndex", last.month() - 1);
+    waitUntil([env] { return !env->screen->property("loading").toBool(); });
+    co_return;
+}
+
+QVariantMap readingProperties()
+{
+    QVariantMap properties = buildingProperty("bld-tds-1");
+    properties.insert(QStringLiteral("serviceId"), QStringLiteral("srv-tds-agua"));
+    properties.insert(QStringLiteral("unitId"), QStringLiteral("unt-tds-1-b-402"));
+    properties.insert(QStringLiteral("unitNumber"), QStringLiteral("B-402"));
+    properties.insert(QStringLiteral("month"), QDate::currentDate().month());
+    properties.insert(QStringLiteral("year"), QDate::currentDate().year());
+    return properties;
+}
+
+QVariantMap readingsProperties()
+{
+    QVariantMap properties = buildingProperty("bld-tds-1");
+    properties.insert(QStringLiteral("serviceId"), QStringLiteral("srv-tds-agua"));
+    properties.insert(QStringLiteral("serviceName"), QStringLiteral("Agua"));
+    return properties;
+}
+
+QVariantMap billProperties(const char *amount, const char *consumption)
+{
+    QVariantMap properties = buildingProperty("bld-tds-1");
+    properties.insert(QStringLiteral("serviceId"), QStringLiteral("srv-tds-agua"));
+    properties.insert(QStringLiteral("month"), QDate::currentDate().month());
+    properties.insert(QStringLiteral("year"), QDate::currentDate().year());
+    properties.insert(QStringLiteral("amount"), QString::fromLatin1(amount));
+    properties.insert(QStringLiteral("consumption"), QString::fromLatin1(consumption));
+    return properties;
+}
+
+QCoro::Task<> readingBelowPrevious(SceneEnv *env)
+{
+    setScreenProperty(env, "reading", QStringLiteral("2700"));
+    callScreen(env, "save");
+    waitUntil([env] { return !env->screen->property("loading").toBool(); });
+    co_return;
+}
+
+QCoro::Task<> readingRefused(SceneEnv *env)
+{
+    setScreenProperty(env, "reading", QStringLiteral("mil"));
+    callScreen(env, "save");
+    co_return;
+}
+
+QCoro::Task<> billRefused(SceneEnv *env)
+{
+    callScreen(env, "save");
+    co_return;
+}
+
 } // namespace
 
 QList<Scene> financeScenes()
@@ -269,7 +470,44 @@ QList<Scene> financeScenes()
            << viewScene("resident", "ResidentCuotasScreen", "", {}, signInResident, imagesLoaded)
            << viewScene("resident", "ResidentCuotasScreen", "sections-open", {}, signInResident, sectionsOpen)
            << viewScene("resident", "ResidentCuotasScreen", "empty", {}, signInMiradorResident)
-           << viewScene("resident", "ResidentCuotasScreen", "error", {}, myFeesFail);
+           << viewScene("resident", "ResidentCuotasScreen", "error", {}, myFeesFail)
+           << viewScene("admin", "AdminMorosidadScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminMorosidadScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminMorosidadScreen", "error", buildingProperty("bld-tds-1"), delinquencyFails)
+           << viewScene("admin", "PenaltyRulesSheet", "", sheetProperties(), signInAdmin, penaltyRules)
+           << viewScene("admin", "PenaltyRulesSheet", "empty", sheetProperties(), signInAdmin)
+           << viewScene("admin", "PenaltyRulesSheet", "form", sheetProperties(), signInAdmin, penaltyForm)
+           << viewScene("admin", "PenaltyRulesSheet", "invalid", sheetProperties(), signInAdmin, penaltyRefused)
+           << viewScene("admin", "ReminderRulesSheet", "", sheetProperties(), signInAdmin, reminderRules)
+           << viewScene("admin", "ReminderRulesSheet", "form", sheetProperties(), signInAdmin, reminderForm)
+           << viewScene("admin", "ReminderRulesSheet", "invalid", sheetProperties(), signInAdmin, reminderRefused)
+           << viewScene("admin", "CommitmentsSheet", "", sheetProperties(), signInAdmin, commitments)
+           << viewScene("admin", "CommitmentsSheet", "empty", sheetProperties(), signInAdmin);
+    Scene noCollections =
+        viewScene("admin", "AdminMorosidadScreen", "no-collections", buildingProperty("bld-tds-1"), withoutCollections);
+    noCollections.cleanup = restoreCollections;
+    scenes << noCollections;
+
+    scenes << viewScene("admin", "AdminServiciosScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminServiciosScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminServiciosScreen", "error", buildingProperty("bld-tds-1"), servicesFail)
+           << viewScene("admin", "CreateServiceSheet", "", buildingProperty("bld-tds-1"), signInAdmin, unitsLoaded)
+           << viewScene("admin", "CreateServiceSheet", "coefficients", buildingProperty("bld-tds-1"), signInAdmin,
+                        customCoefficients)
+           << viewScene("admin", "CreateServiceSheet", "invalid", buildingProperty("bld-tds-1"), signInAdmin,
+                        customWithoutUnits)
+           << viewScene("admin", "AdminServicioLecturasScreen", "", readingsProperties(), signInAdmin, imagesLoaded)
+           << viewScene("admin", "AdminServicioLecturasScreen", "last-month", readingsProperties(), signInAdmin, lastMonth)
+           << viewScene("admin", "AdminServicioLecturasScreen", "error", readingsProperties(), periodFails)
+           << viewScene("admin", "MeterReadingSheet", "", readingProperties(), signInAdmin)
+           << viewScene("admin", "MeterReadingSheet", "invalid", readingProperties(), signInAdmin, readingRefused)
+           << viewScene("admin", "MeterReadingSheet", "below-previous", readingProperties(), signInAdmin,
+                        readingBelowPrevious)
+           << viewScene("admin", "UtilityBillSheet", "", billProperties("350.5", "180.75"), signInAdmin)
+           << viewScene("admin", "UtilityBillSheet", "invalid", billProperties("", ""), signInAdmin, billRefused)
+           << viewScene("admin", "AdminCuentasPorCobrarScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminCuentasPorCobrarScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
+           << viewScene("admin", "AdminCuentasPorCobrarScreen", "error", buildingProperty("bld-tds-1"), receivablesFail);
     return scenes;
 }
 

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+import MobileUi
+
+// A figure of a finance summary: a small faint bold label over a large bold
+// value, on the card's fill, in the given colour.
+BrutalCard {
+    id: tile
+
+    property string label
+    property string value
+    property color valueColor: tile.contentColor
+
+    Layout.fillWidth: true
+    Accessible.name: tile.label + ": " + tile.value
+
+    ColumnLayout {
+        spacing: 2
+
+        KavBodyText {
+            Layout.fillWidth: true
+            text: tile.label
+            size: 12
+            weight: Font.Bold
+            color: tile.contentColor
+            opacity: 0.6
+            elide: Text.ElideRight
+        }
+        KavDisplayText {
+            Layout.fillWidth: true
+            text: tile.value
+            size: 22
+            weight: Font.Black
+            color: tile.valueColor
+            elide: Text.ElideRight
+            Accessible.name: tile.label + ": " + text
+        }
+    }
+}

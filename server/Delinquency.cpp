@@ -1,0 +1,220 @@
+#include "Delinquency.h"
+
+#include "Database.h"
+#include "DocumentStore.h"
+#include "Fees.h"
+#include "FinanceUnits.h"
+#include "Penalties.h"
+#include "Records.h"
+
+#include <algorithm>
+#include <map>
+
+namespace kavelo::server::delinquency {
+
+namespace {
+
+using nlohmann::json;
+
+std::string unitIdOf(const Document &fee)
+{
+    return fee.data.value("unitId", std::string());
+}
+
+std::string dueDateOf(const Document &fee)
+{
+    return fee.data.value("dueDate", std::string()).substr(0, 10);
+}
+
+bool isCancelled(const Document &fee)
+{
+    return fee.data.value("status", std::string()) == "CANCELLED";
+}
+
+struct UnitDebt {
+    std::string unitId;
+    int feeCount = 0;
+    double owed = 0;       // amount + surcharge - paid
+    double surcharge = 0;
+    std::string oldestDue;
+};
+
+// The unit's number, floor and residents as the report shows them (owners,
+// then tenants, then the others; each in the order they moved in).
+json unitJson(Database &db, const std::string &unitId)
+{
+    const auto row = db.queryOne("SELECT u.number, f.number AS floor FROM units u JOIN floors f ON f.id = u.floor_id"
+                                 " WHERE u.id = ?",
+                                 {unitId});
+    json residents = json::array();
+    for (const DbRow &r : db.query("SELECT us.name, us.last_name, us.email FROM residencies rs"
+                                   " JOIN users us ON us.id = rs.user_id"
+                                   " WHERE rs.unit_id = ? AND rs.is_active = 1"
+                                   " ORDER BY CASE rs.type WHEN 'OWNER' THEN 0 WHEN 'TENANT' THEN 1 ELSE 2 END,"
+                                   " rs.created_at, rs.rowid",
+                                   {unitId})) {
+        residents.push_back({{"user",
+                              {{"name", r.text("name")},
+                               {"lastName", r.text("last_name")},
+                               {"email", r.isNull("email") ? json(nullptr) : json(r.text("email"))}}}});
+    }
+    return {{"id", unitId},
+            {"number", row ? row->text("number") : std::string()},
+            {"floor", {{"number", row ? row->integer("floor") : 0}}},
+            {"residents", std::move(residents)}};
+}
+
+bool inMonth(const std::string &date, const std::string &limaToday)
+{
+    return date.size() >= 7 && date.substr(0, 7) == limaToday.substr(0, 7);
+}
+
+} // namespace
+
+std::string bracketFor(long overdueDays)
+{
+    if (overdueDays <= 5)
+        return "AL_DIA";
+    if (overdueDays <= 15)
+        return "POR_VENCER";
+    if (overdueDays <= 30)
+        return "MORA_TEMPRANA";
+    if (overdueDays <= 90)
+        return "MOROSO";
+    return "CRITICO";
+}
+
+json report(Database &db, const std::vector<Document> &fees, const std::string &limaToday)
+{
+    std::map<std::string, UnitDebt> byUnit;
+    for (const Document &fee : fees) {
+        if (fees::statusOf(fee.data, limaToday) != "OVERDUE")
+            continue;
+        UnitDebt &debt = byUnit[unitIdOf(fee)];
+        debt.unitId = unitIdOf(fee);
+        ++debt.feeCount;
+        debt.owed += records::feeBalance(fee.data);
+        debt.surcharge += fee.data.value("surcharge", 0.0);
+        if (debt.oldestDue.empty() || dueDateOf(fee) < debt.oldestDue)
+            debt.oldestDue = dueDateOf(fee);
+    }
+    std::vector<UnitDebt> units;
+    for (auto &[id, debt] : byUnit)
+        units.push_back(debt);
+    std::stable_sort(units.begin(), units.end(),
+                     [](const UnitDebt &a, const UnitDebt &b) { return a.oldestDue < b.oldestDue; });
+
+    json delinquents = json::array();
+    int totalFees = 0;
+    double totalSurcharge = 0, totalOwed = 0;
+    for (const UnitDebt &debt : units) {
+        const long days = penalties::daysBetween(debt.oldestDue, limaToday);
+        const double owed = fees::roundCents(debt.owed);
+        const double surcharge = fees::roundCents(std::min(debt.surcharge, owed));
+        delinquents.push_back({{"unit", unitJson(db, debt.unitId)},
+                               {"feeCount", debt.feeCount},
+                               {"totalDebt", fees::roundCents(owed - surcharge)},
+                               {"totalSurcharge", surcharge},
+                               {"totalOwed", owed},
+                               {"oldestDueDays", days},
+                               {"bracket", bracketFor(days)}});
+        totalFees += debt.feeCount;
+        totalSurcharge += surcharge;
+        totalOwed += owed;
+    }
+    totalSurcharge = fees::roundCents(totalSurcharge);
+    totalOwed = fees::roundCents(totalOwed);
+    return {{"delinquents", std::move(delinquents)},
+            {"summary",
+             {{"totalUnits", units.size()},
+              {"totalFees", totalFees},
+              {"totalDebt", fees::roundCents(totalOwed - totalSurcharge)},
+              {"totalSurcharge", totalSurcharge},
+              {"totalOwed", totalOwed}}}};
+}
+
+json dashboard(const std::vector<Document> &fees, const std::vector<Document> &commitments,
+               const std::string &limaToday)
+{
+    double overdue = 0, upcoming = 0, recovered = 0;
+    for (const Document &fee : fees) {
+        if (isCancelled(fee))
+            continue;
+        const std::string status = fees::statusOf(fee.data, limaToday);
+        if (status == "OVERDUE")
+            overdue += records::feeBalance(fee.data);
+        else if (status != "PAID")
+            upcoming += records::feeBalance(fee.data);
+        for (const json &p : fee.data.value("payments", json::array())) {
+            const std::string date = p.value("paymentDate", std::string()).substr(0, 10);
+            if (!p.value("voided", false) && inMonth(date, limaToday) && date > dueDateOf(fee))
+                recovered += p.value("amount", 0.0);
+        }
+    }
+    int active = 0, breached = 0;
+    for (const Document &c : commitments) {
+        const std::string status = c.data.value("status", std::string());
+        active += status == "ACTIVE";
+        breached += status == "BREACHED";
+        for (const json &i : c.data.value("installments", json::array())) {
+            if (i.value("status", std::string()) == "PAID" && inMonth(i.value("paymentDate", std::string()), limaToday))
+                recovered += i.value("amount", 0.0);
+        }
+    }
+    overdue = fees::roundCents(overdue);
+    recovered = fees::roundCents(recovered);
+    const double rate = recovered + overdue > 0 ? fees::roundCents(100.0 * recovered / (recovered + overdue)) : 0.0;
+    return {{"totalOverdue", overdue},
+            {"totalUpcoming", fees::roundCents(upcoming)},
+            {"recovered", recovered},
+            {"recoveryRate", rate},
+            {"commitments", {{"active", active}, {"breached", breached}}}};
+}
+
+json accountStatement(Database &db, const std::string &buildingId, const std::vector<Document> &fees,
+                      const std::string &limaToday)
+{
+    struct Account {
+        double invoiced = 0, paid = 0, balance = 0, overdue = 0, upcoming = 0;
+    };
+    std::map<std::string, Account> byUnit;
+    for (const Document &fee : fees) {
+        if (isCancelled(fee))
+            continue;
+        Account &a = byUnit[unitIdOf(fee)];
+        const double balance = records::feeBalance(fee.data);
+        a.invoiced += fee.data.value("amount", 0.0) + fee.data.value("surcharge", 0.0);
+        a.paid += fees::totalPaid(fee.data);
+        a.balance += balance;
+        if (fees::statusOf(fee.data, limaToday) == "OVERDUE")
+            a.overdue += balance;
+        else
+            a.upcoming += balance;
+    }
+    json statements = json::array();
+    double invoiced = 0, paid = 0, balance = 0;
+    std::size_t count = 0;
+    for (const FinanceUnit &u : financeunits::ofBuilding(db, buildingId)) {
+        if (!byUnit.count(u.id))
+            continue;
+        const Account &a = byUnit.at(u.id);
+        ++count;
+        statements.push_back({{"unit", {{"id", u.id}, {"number", u.number}}},
+                              {"totalInvoiced", fees::roundCents(a.invoiced)},
+                              {"totalPaid", fees::roundCents(a.paid)},
+                              {"balance", fees::roundCents(a.balance)},
+                              {"overdueBalance", fees::roundCents(a.overdue)},
+                              {"upcomingBalance", fees::roundCents(a.upcoming)}});
+        invoiced += a.invoiced;
+        paid += a.paid;
+        balance += a.balance;
+    }
+    return {{"statements", std::move(statements)},
+            {"summary",
+             {{"totalUnits", count},
+              {"totalInvoiced", fees::roundCents(invoiced)},
+              {"totalPaid", fees::roundCents(paid)},
+              {"totalBalance", fees::roundCents(balance)}}}};
+}
+
+} // namespace kavelo::server::delinquency
