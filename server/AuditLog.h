@@ -30,6 +30,9 @@ inline constexpr const char *kVoid = "VOID";
 
 // What the log keeps of a new fee (created alone, in bulk or from a service).
 inline constexpr std::initializer_list<const char *> kFeeFields{"description", "amount", "dueDate"};
+// What it keeps of a meter reading.
+inline constexpr std::initializer_list<const char *> kReadingFields{"previousReading", "currentReading", "consumption",
+                                                                    "meterReset"};
 
 struct Entry {
     std::string buildingId;

@@ -326,19 +326,16 @@ void recordReading(Call &call)
                      {"readingDate", readingDate},
                      {"meterReset", meterReset},
                      {"photoUrl", photo ? json(*photo) : json(nullptr)}};
-        // What the audit log keeps of a reading.
-        constexpr std::initializer_list<const char *> fields{"previousReading", "currentReading", "consumption",
-                                                              "meterReset"};
         if (sameMonth) {
             const Document updated = *call.services.documents.patch(records::kMeterReadings, sameMonth->id, data);
             audit::record(call, {building.id, audit::kMeterReading, updated.id, audit::kUpdate,
-                                 audit::changes(sameMonth->data, updated.data, fields)});
+                                 audit::changes(sameMonth->data, updated.data, audit::kReadingFields)});
             saved = updated.toJson();
         } else {
             const Document created = call.services.documents.create(
                 records::kMeterReadings, buildingrecords::scopeOf(building), std::move(data), "mrd");
             audit::record(call, {building.id, audit::kMeterReading, created.id, audit::kCreate,
-                                 audit::created(created.data, fields)});
+                                 audit::created(created.data, audit::kReadingFields)});
             saved = created.toJson();
         }
     });

@@ -72,7 +72,7 @@ void demoAudit(Database &db)
     std::reverse(readings.begin(), readings.end());
     for (const Document &reading : readings)
         history.add(audit::kMeterReading, reading.id, audit::kCreate,
-                    audit::created(reading.data, {"previousReading", "currentReading", "consumption", "meterReset"}),
+                    audit::created(reading.data, audit::kReadingFields),
                     std::string(kBuildingAdmin));
 
     for (const Document &fee : fees) {
