@@ -72,6 +72,7 @@ QList<FaultRow> communityRows();
 QList<FaultRow> communicationsRows();
 QList<FaultRow> accessRows();
 QList<FaultRow> consoleRows();
+QList<FaultRow> settingsRows();
 
 // Every feature's rows, each with its feature name.
 QList<FaultRow> allRows();

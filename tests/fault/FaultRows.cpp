@@ -9,6 +9,7 @@ QList<FaultRow> allRows()
         {"people", peopleRows},     {"finance", financeRows},
         {"community", communityRows}, {"communications", communicationsRows},
         {"access", accessRows},     {"console", consoleRows},
+        {"settings", settingsRows},
     };
     QList<FaultRow> out;
     for (const auto &[feature, rows] : features) {

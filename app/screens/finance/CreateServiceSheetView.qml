@@ -78,7 +78,7 @@ KavSheetFrame {
                     clip: true
                     model: view.logic.unitRows
 
-                    delegate: FormSwitch {
+                    delegate: KavSwitch {
                         required property var modelData
                         x: KavMetrics.spaceS
                         width: checks.width - 2 * KavMetrics.spaceS
