@@ -8,5 +8,10 @@
 #include "models/community/ClaimUpdate.h"
 #include "models/community/CommonArea.h"
 #include "models/community/ProviderOption.h"
+#include "models/community/AgendaEvent.h"
+#include "models/community/Assembly.h"
+#include "models/community/AssemblyOption.h"
+#include "models/community/Occurrence.h"
 
-KAVELO_FUZZ_RECORDS(Booking, ResidentBooking, Claim, ResidentClaim, ClaimUpdate, CommonArea, ProviderOption)
+KAVELO_FUZZ_RECORDS(Booking, ResidentBooking, Claim, ResidentClaim, ClaimUpdate, CommonArea, ProviderOption, AgendaEvent, Assembly,
+                    AssemblyOption, Occurrence)

@@ -32,7 +32,9 @@ BrutalCard {
             size: 22
             weight: Font.Black
             color: tile.valueColor
-            elide: Text.ElideRight
+            // A long amount shrinks to fit rather than losing digits.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             Accessible.name: tile.label + ": " + text
         }
     }
