@@ -9,7 +9,9 @@ BrutalCard {
 
     property string label
     property string value
-    property color valueColor: tile.contentColor
+    // The tinted fills stay light in dark mode: text on them stays dark.
+    readonly property color ink: tile.fill.valid ? KavColors.ink : tile.contentColor
+    property color valueColor: tile.ink
 
     Layout.fillWidth: true
     Accessible.name: tile.label + ": " + tile.value
@@ -22,7 +24,7 @@ BrutalCard {
             text: tile.label
             size: 12
             weight: Font.Bold
-            color: tile.contentColor
+            color: tile.ink
             opacity: 0.6
             elide: Text.ElideRight
         }
