@@ -31,6 +31,16 @@ QVariantList AdminAuditoriaScreen::kindChips() const
     return chips;
 }
 
+int AdminAuditoriaScreen::kindIndex() const
+{
+    const auto &kinds = AuditEntry::kinds();
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        if (kinds.at(i).first == m_kind)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
 QString AdminAuditoriaScreen::pageText() const
 {
     return QString::number(m_page) + QStringLiteral(" / ") + QString::number(m_totalPages);

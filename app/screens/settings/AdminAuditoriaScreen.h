@@ -19,6 +19,8 @@ class AdminAuditoriaScreen : public ScreenBase
     Q_PROPERTY(bool empty READ empty NOTIFY stateChanged)
     // ChipOptions: "Todos" (value "") and one per kind.
     Q_PROPERTY(QVariantList kindChips READ kindChips NOTIFY stateChanged)
+    // The chosen chip's place in kindChips (0 for "Todos").
+    Q_PROPERTY(int kindIndex READ kindIndex NOTIFY stateChanged)
     Q_PROPERTY(int page READ page NOTIFY stateChanged)
     Q_PROPERTY(int totalPages READ totalPages NOTIFY stateChanged)
     Q_PROPERTY(bool paged READ paged NOTIFY stateChanged)
@@ -39,6 +41,7 @@ public:
     bool empty() const { return m_entries.isEmpty() && !hasError() && !loading(); }
     QVariantList kindChips() const;
     QString kind() const { return m_kind; }
+    int kindIndex() const;
     int page() const { return m_page; }
     int totalPages() const { return m_totalPages; }
     bool paged() const { return m_totalPages > 1; }

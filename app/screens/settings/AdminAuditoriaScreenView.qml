@@ -50,12 +50,7 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     model: page.logic.kindChips
                     // The chosen chip stays in view.
-                    onModelChanged: {
-                        for (let i = 0; i < model.length; ++i) {
-                            if (model[i].selected)
-                                positionViewAtIndex(i, ListView.Contain)
-                        }
-                    }
+                    onModelChanged: positionViewAtIndex(page.logic.kindIndex, ListView.Contain)
 
                     delegate: KavChip {
                         required property chipOption modelData

@@ -166,6 +166,7 @@ private slots:
         QVERIFY(!chips.at(0).value<ChipOption>().selected);
         QVERIFY(chips.at(4).value<ChipOption>().selected);
         QCOMPARE(chips.at(4).value<ChipOption>().label, QStringLiteral("Pago"));
+        QCOMPARE(screen.kindIndex(), 4);
     }
 
     void audit_failuresKeepTheEntries_data()
