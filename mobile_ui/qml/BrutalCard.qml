@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import MobileUi
 
 // A surface with a 2-px border and a hard shadow around one child. Fill:
@@ -7,21 +6,19 @@ import MobileUi
 // With `clickable` set it reacts to taps with a ripple and emits clicked();
 // screens then set Accessible.name to the card's title. Text inside should
 // take `contentColor`, which stays ink on the accent fill in dark mode too.
-// (A Control, not a Pane: a Pane takes every press itself, before the tap
-// area under its content could.)
-Control {
+// Not built on Quick Controls: cards are on every page, and a control would
+// load the style for pages that use no other control.
+KavPadded {
     id: root
 
     property color fill // unset = palette surface
     property bool highlighted: false
     property bool clickable: false
-    default property Item content
     readonly property color contentColor: highlighted ? KavColors.ink : KavTheme.palette.ink
 
     signal clicked
 
     padding: KavMetrics.cardPadding
-    contentItem: content
     Accessible.role: clickable ? Accessible.Button : Accessible.Pane
     Accessible.focusable: clickable
     Accessible.onPressAction: if (root.clickable && root.enabled) root.clicked()

@@ -30,11 +30,15 @@ ListView {
     }
     onPulledFarChanged: if (pulledFar && dragging) armed = true
 
-    KavSpinner {
+    // The spinner, loaded the first time the list refreshes.
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
         z: 2
+        width: 32
+        height: 32
+        active: root.refreshing || root.armed || status === Loader.Ready
         visible: root.refreshing || root.armed
-        running: visible
+        source: active ? "KavSpinner.qml" : ""
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import MobileUi
 
@@ -47,67 +46,72 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Control {
+        KavPadded {
             Layout.fillWidth: true
             visible: root.header !== null
             padding: root.contentPadding
             bottomPadding: KavMetrics.spaceS
-            contentItem: root.header
-            background: null
+            content: root.header
         }
 
-        KavLoadingState {
+        // The states are built only while they show: most of the time a
+        // page shows its content.
+        Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: root.phase === "loading"
-            message: root.loadingText
+            active: root.phase === "loading"
+            visible: active
+            sourceComponent: KavLoadingState {
+                message: root.loadingText
+            }
         }
 
         // The error and empty states share one page-high row of a list, so
         // that they can be pulled like the content.
-        KavRefreshListView {
-            id: stateList
-            objectName: "scaffoldStateList"
+        Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: root.phase === "error" || root.phase === "empty"
-            interactive: root.refreshable
-            model: 1
-            onRefresh: root.retry()
+            active: root.phase === "error" || root.phase === "empty"
+            visible: active
+            sourceComponent: KavRefreshListView {
+                id: stateList
+                objectName: "scaffoldStateList"
+                interactive: root.refreshable
+                model: 1
+                onRefresh: root.retry()
 
-            delegate: Item {
-                width: stateList.width
-                height: stateList.height
+                delegate: Item {
+                    width: stateList.width
+                    height: stateList.height
 
-                KavErrorAlert {
-                    x: root.contentPadding
-                    y: root.contentPadding
-                    width: parent.width - 2 * root.contentPadding
-                    visible: root.phase === "error"
-                    message: root.error
-                    retryable: root.retryable
-                    onRetry: root.retry()
-                }
+                    KavErrorAlert {
+                        x: root.contentPadding
+                        y: root.contentPadding
+                        width: parent.width - 2 * root.contentPadding
+                        visible: root.phase === "error"
+                        message: root.error
+                        retryable: root.retryable
+                        onRetry: root.retry()
+                    }
 
-                KavEmptyState {
-                    anchors.fill: parent
-                    anchors.leftMargin: root.contentPadding
-                    anchors.rightMargin: root.contentPadding
-                    visible: root.phase === "empty"
-                    icon: root.emptyIcon
-                    title: root.emptyTitle
-                    message: root.emptyMessage
+                    KavEmptyState {
+                        anchors.fill: parent
+                        anchors.leftMargin: root.contentPadding
+                        anchors.rightMargin: root.contentPadding
+                        visible: root.phase === "empty"
+                        icon: root.emptyIcon
+                        title: root.emptyTitle
+                        message: root.emptyMessage
+                    }
                 }
             }
         }
 
-        Control {
+        KavPadded {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.phase === "content"
-            padding: 0
-            contentItem: root.content
-            background: null
+            content: root.content
         }
     }
 }

@@ -6,18 +6,40 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QSet>
 
 namespace mobileui {
+
+namespace {
+
+// The bytes of a bundled font. The fonts are stored uncompressed, so the
+// font database and FreeType read them where the executable maps them
+// instead of each keeping a copy on the heap.
+QByteArray fontData(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
+
+} // namespace
 
 QStringList addFonts()
 {
     static const QStringList missing = [] {
         QSet<QString> loaded;
         const QDir dir(QStringLiteral(":/MobileUi"));
-        const QStringList files = dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+        // Filtered by hand: a name filter compiles a regular expression, and
+        // with it the PCRE library, for this one listing.
+        const QStringList files = dir.entryList(QDir::Files, QDir::Name);
         for (const QString &file : files) {
-            const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
+            if (!file.endsWith(QLatin1String(".ttf")))
+                continue;
+            const int id = QFontDatabase::addApplicationFontFromData(fontData(dir.filePath(file)));
             if (id < 0) {
                 qDebug().noquote() << "registerFonts failed: " + file;
                 continue;

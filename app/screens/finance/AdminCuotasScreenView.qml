@@ -46,6 +46,9 @@ Item {
             bottomMargin: 56 + 2 * KavMetrics.pagePadding
             refreshing: page.logic.loading
             onRefresh: page.logic.load()
+            // Cards leaving the view are kept and refilled with the next
+            // fee instead of being destroyed and built again.
+            reuseItems: true
 
             header: Item {
                 width: list.width

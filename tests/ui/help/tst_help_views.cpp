@@ -71,7 +71,7 @@ private slots:
         // The featured release starts open, the others closed.
         QVERIFY(ui->findByName(QStringLiteral("Widget de inicio")));
         QVERIFY(!ui->findByName(QStringLiteral("Fotos de reclamos")));
-        QVERIFY(ui->tapName(QStringLiteral("v0.8.0")));
+        QTRY_VERIFY(ui->tapName(QStringLiteral("v0.8.0"))); // the second card may come a frame later
         QVERIFY(ui->waitForName(QStringLiteral("Fotos de reclamos")));
         QVERIFY(ui->findByName(QStringLiteral("⚙ Mejora")));
         showBothThemes(*ui, QStringLiteral("ChangelogScreen"));
