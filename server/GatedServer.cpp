@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -244,6 +245,11 @@ public:
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        // An answer goes out in more than one write (head, then body): with
+        // Nagle's algorithm the body would wait for the client's delayed
+        // acknowledgement of the head, some 40 ms per request.
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         c->waitingSince = Clock::now();
         enter(std::move(c));
     }
