@@ -414,6 +414,43 @@ private slots:
         QCOMPARE(card->property("taps").toInt(), 2);
     }
 
+    // A card lays its child out by a control's padding rules: each side's
+    // own value over the horizontal/vertical one over `padding`.
+    void cardPadding_data()
+    {
+        QTest::addColumn<QByteArray>("props");
+        QTest::addColumn<QRectF>("child"); // in the card, which is 300 wide
+        QTest::addColumn<QSizeF>("implicit");
+        QTest::newRow("default") << QByteArray() << QRectF(16, 16, 268, 40) << QSizeF(132, 72);
+        QTest::newRow("padding") << QByteArray("padding: 4") << QRectF(4, 4, 292, 40) << QSizeF(108, 48);
+        QTest::newRow("axes") << QByteArray("padding: 4; horizontalPadding: 10; verticalPadding: 0")
+                              << QRectF(10, 0, 280, 40) << QSizeF(120, 40);
+        QTest::newRow("sides") << QByteArray("padding: 4; horizontalPadding: 10; leftPadding: 1; bottomPadding: 9")
+                               << QRectF(1, 4, 289, 40) << QSizeF(111, 53);
+    }
+    void cardPadding()
+    {
+        QFETCH(QByteArray, props);
+        QFETCH(QRectF, child);
+        QFETCH(QSizeF, implicit);
+        QQuickItem *card = load("BrutalCard { width: 300; " + props
+                                + "\n Item { objectName: \"child\"; implicitWidth: 100; implicitHeight: 40 } }");
+        QVERIFY(card);
+        if (props.isEmpty())
+            QCOMPARE(card->property("padding").toReal(), 16.0); // KavMetrics.cardPadding
+        auto *inner = card->findChild<QQuickItem *>(QStringLiteral("child"));
+        QVERIFY(inner);
+        QCOMPARE(card->implicitWidth(), implicit.width());
+        QCOMPARE(card->implicitHeight(), implicit.height());
+        card->setHeight(card->implicitHeight());
+        QCOMPARE(QRectF(inner->x(), inner->y(), inner->width(), inner->height()), child);
+        // The box fills the card behind the child.
+        QQuickItem *box = boxOf(card);
+        QVERIFY(box);
+        QCOMPARE(box->size(), card->size());
+        QVERIFY(box->z() < inner->z());
+    }
+
     // The scaffold shows exactly one of its four states.
     void scaffoldStates_data()
     {

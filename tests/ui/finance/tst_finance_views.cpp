@@ -64,6 +64,11 @@ private slots:
         QVERIFY(ui->loadView(QStringLiteral("AdminCuotasScreenView"), {{"buildingId", "bld-tds-1"}}));
         QVERIFY(ui->waitForName(QStringLiteral("Cuota extraordinaria - pintura de fachada")));
         QVERIFY(ui->findByName(QStringLiteral("S/ 350.00 pagado")));
+        // The partial fee's badge sits in its title row, beside the title.
+        QQuickItem *badge = ui->findByName(QStringLiteral("Parcial"));
+        QVERIFY(badge && badge->parentItem());
+        QTRY_VERIFY2(badge->y() >= 0 && badge->y() + badge->height() <= badge->parentItem()->height() + 0.5,
+                     qPrintable(QStringLiteral("badge at %1 in a row %2 high").arg(badge->y()).arg(badge->parentItem()->height())));
         showBothThemes(*ui, QStringLiteral("AdminCuotasScreen"));
 
         QSignalSpy sheets(&ui->app().context->navigator(), &Navigator::sheetRequested);
