@@ -94,10 +94,11 @@ Item {
                         onRetry: root.retry()
                     }
 
+                    // At the top of the page, packed: filling the page
+                    // height would spread the icon, title and message apart.
                     KavEmptyState {
-                        anchors.fill: parent
-                        anchors.leftMargin: root.contentPadding
-                        anchors.rightMargin: root.contentPadding
+                        x: root.contentPadding
+                        width: parent.width - 2 * root.contentPadding
                         visible: root.phase === "empty"
                         icon: root.emptyIcon
                         title: root.emptyTitle
