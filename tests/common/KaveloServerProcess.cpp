@@ -48,6 +48,12 @@ void KaveloServerProcess::start(const QString &program, const QStringList &extra
                         QStringLiteral("--test-controls")};
     args += extraArgs;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer maps terabytes of shadow memory at start, which no
+    // address-space cap leaves room for; the server's own byte caps are
+    // still what refuses a bomb.
+    addressSpaceBytes = 0;
+#endif
     if (addressSpaceBytes > 0) {
         m_process.setChildProcessModifier([addressSpaceBytes] {
             const rlimit limit{rlim_t(addressSpaceBytes), rlim_t(addressSpaceBytes)};

@@ -57,6 +57,8 @@ QByteArray pngBytes()
     return bytes;
 }
 
+// The claim points into the list: a temporary list would leave it dangling.
+const Claim *claimWithId(QList<Claim> &&claims, const QString &id) = delete;
 const Claim *claimWithId(const QList<Claim> &claims, const QString &id)
 {
     for (const Claim &c : claims)
@@ -243,7 +245,8 @@ private slots:
         QSignalSpy sheets(&navigator(), &Navigator::sheetRequested);
         QVERIFY(held(*list, QStringLiteral("clm-tds-4")));
         list->setPriorityFilter(QStringLiteral("URGENT"));
-        const Claim *noise = claimWithId(list->claims().visibleItems(), QStringLiteral("clm-tds-4"));
+        const QList<Claim> shown = list->claims().visibleItems();
+        const Claim *noise = claimWithId(shown, QStringLiteral("clm-tds-4"));
         QVERIFY(noise);
         list->open(noise->id);
         QCOMPARE(sheets.count(), 1);
