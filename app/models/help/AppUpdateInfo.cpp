@@ -12,7 +12,8 @@ AppUpdateInfo AppUpdateInfo::fromJson(const QJsonObject &o)
     const double build = json::req<double>(o, QStringLiteral("buildNumber"));
     if (build != std::floor(build))
         throw DecodeError(QStringLiteral("AppUpdateInfo"), QStringLiteral("buildNumber"), QStringLiteral("not an integer"));
-    info.buildNumber = static_cast<int>(build);
+    // A whole number no int can hold is refused like a mistyped key.
+    info.buildNumber = json::req<int>(o, QStringLiteral("buildNumber"));
     info.androidUrl = json::req<QString>(o, QStringLiteral("androidUrl"));
     info.iosUrl = json::req<QString>(o, QStringLiteral("iosUrl"));
     info.releaseNotes = json::opt<QString>(o, QStringLiteral("releaseNotes"));

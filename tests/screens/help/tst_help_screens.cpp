@@ -227,6 +227,30 @@ private slots:
             QCOMPARE((*info.value)->version, QStringLiteral("2.0.0"));
     }
 
+    // The build number must be a whole number an int holds; anything else
+    // is a decoding error (a number beyond int was once converted anyway).
+    void update_buildNumberRange_data()
+    {
+        QTest::addColumn<double>("build");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("largest int") << 2147483647.0 << true;
+        QTest::newRow("smallest int") << -2147483648.0 << true;
+        QTest::newRow("just beyond int") << 2147483648.0 << false;
+        QTest::newRow("far beyond int (found by fuzzing)") << 1.1e91 << false;
+        QTest::newRow("far below int") << -1e30 << false;
+        QTest::newRow("fraction") << 57.5 << false;
+    }
+    void update_buildNumberRange()
+    {
+        QFETCH(double, build);
+        QFETCH(bool, decodes);
+        const QJsonObject o{{"version", "2.0.0"}, {"buildNumber", build}, {"androidUrl", "a"}, {"iosUrl", "i"}};
+        if (decodes)
+            QCOMPARE(AppUpdateInfo::fromJson(o).buildNumber, int(build));
+        else
+            QVERIFY_THROWS_EXCEPTION(DecodeError, AppUpdateInfo::fromJson(o));
+    }
+
     void update_versionText()
     {
         QCOMPARE(*await(fetchVersion(fx().session().apiClient())).value, QStringLiteral("1.0.0"));
