@@ -71,7 +71,8 @@ private slots:
         // The featured release starts open, the others closed.
         QVERIFY(ui->findByName(QStringLiteral("Widget de inicio")));
         QVERIFY(!ui->findByName(QStringLiteral("Fotos de reclamos")));
-        QTRY_VERIFY(ui->tapName(QStringLiteral("v0.8.0"))); // the second card may come a frame later
+        QVERIFY(ui->waitForName(QStringLiteral("v0.8.0"))); // the second card may come a frame later
+        QVERIFY(ui->tapName(QStringLiteral("v0.8.0")));
         QVERIFY(ui->waitForName(QStringLiteral("Fotos de reclamos")));
         QVERIFY(ui->findByName(QStringLiteral("⚙ Mejora")));
         showBothThemes(*ui, QStringLiteral("ChangelogScreen"));
