@@ -3,7 +3,6 @@
 #include "AppContext.h"
 #include "core/ErrorText.h"
 #include "core/Json.h"
-#include "core/VariantList.h"
 #include "screens/Navigator.h"
 #include "session/ApiClient.h"
 
@@ -14,14 +13,9 @@ AdminCuotasScreen::AdminCuotasScreen(QObject *parent)
 {
 }
 
-QVariantList AdminCuotasScreen::feesVariant() const
-{
-    return toVariantList(m_fees);
-}
-
 const Fee *AdminCuotasScreen::feeById(const QString &id) const
 {
-    for (const Fee &f : m_fees) {
+    for (const Fee &f : m_fees.items()) {
         if (f.id == id)
             return &f;
     }
@@ -41,7 +35,7 @@ QCoro::Task<> AdminCuotasScreen::loadTask()
         const QJsonValue json = co_await api().get(QStringLiteral("/buildings/%1/fees").arg(m_buildingId), {}, this);
         if (!alive || serial != m_loadSerial)
             co_return;
-        m_fees = json::decodeList<Fee>(json);
+        m_fees.reset({json::decodeList<Fee>(json)});
         Q_EMIT feesChanged();
     } catch (const std::exception &e) {
         if (!alive || serial != m_loadSerial)

@@ -1,10 +1,10 @@
 #pragma once
+#include "models/PagedListModel.h"
 #include "models/finance/Fee.h"
 #include "screens/ScreenBase.h"
 
 #include <QCoroTask>
 #include <QList>
-#include <QVariantList>
 
 // The fees of the selected building (the "fees" entry of the admin shell):
 // each fee with its status, what was paid and the resident's receipt; from
@@ -15,7 +15,9 @@ class AdminCuotasScreen : public ScreenBase
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString buildingId MEMBER m_buildingId NOTIFY buildingIdChanged)
-    Q_PROPERTY(QVariantList fees READ feesVariant NOTIFY feesChanged)
+    // A list model rather than a list value: a building's thousands of fees
+    // reach the view without being copied into QML.
+    Q_PROPERTY(PagedListBase *fees READ feeList CONSTANT)
     Q_PROPERTY(bool empty READ empty NOTIFY feesChanged)
 
 public:
@@ -23,9 +25,9 @@ public:
 
     explicit AdminCuotasScreen(QObject *parent = nullptr);
 
-    const QList<Fee> &fees() const { return m_fees; }
-    QVariantList feesVariant() const;
-    bool empty() const { return m_fees.isEmpty(); }
+    const QList<Fee> &fees() const { return m_fees.items(); }
+    PagedListBase *feeList() { return &m_fees; }
+    bool empty() const { return m_fees.loadedCount() == 0; }
 
     // At open, on pull-to-refresh, on retry and after a sheet reports a
     // change. A failed reload keeps the previous list under the error.
@@ -48,6 +50,6 @@ private:
     const Fee *feeById(const QString &id) const;
 
     QString m_buildingId;
-    QList<Fee> m_fees;
+    PagedListModel<Fee> m_fees;
     int m_loadSerial = 0;
 };

@@ -19,6 +19,7 @@
 #include "session/ApiClient.h"
 #include "session/SessionController.h"
 #include "platform/MemoryImagePicker.h"
+#include "screens/finance/AdminCuotasScreen.h"
 #include "scenes/SceneGroups.h"
 
 #include <QBuffer>
@@ -110,8 +111,8 @@ QCoro::Task<> imagesLoaded(SceneEnv *)
 QCoro::Task<> openReceipt(SceneEnv *env)
 {
     QString url;
-    for (const QVariant &v : env->screen->property("fees").toList()) {
-        const Fee fee = v.value<Fee>();
+    const auto *list = qobject_cast<AdminCuotasScreen *>(env->screen);
+    for (const Fee &fee : list ? list->fees() : QList<Fee>()) {
         if (fee.hasReceipt()) {
             url = fee.receiptUrlText();
             break;
