@@ -6,6 +6,7 @@
 // keyring-scenario.sh (KAVELO_KEYRING_SCENARIO), on sessions without a usable
 // keyring, where a person still signs in.
 #include "CoroTest.h"
+#include "DebugLog.h"
 #include "ScriptedServer.h"
 #include "testmain.h"
 #include "AppContext.h"
@@ -76,28 +77,6 @@ private:
     }
 };
 
-// Collects the debug-log lines while it lives.
-class DebugLines
-{
-public:
-    DebugLines()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&DebugLines::handle);
-    }
-    ~DebugLines() { qInstallMessageHandler(m_previous); }
-    QStringList containing(const QString &part) const { return s_lines.filter(part); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtDebugMsg)
-            s_lines.append(text);
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-
 const QString NotKept = QStringLiteral("will not be kept once the App closes");
 
 QString uniqueService()
@@ -162,7 +141,7 @@ private Q_SLOTS:
     void writesFallBackToMemory()
     {
         QFETCH(int, status);
-        DebugLines log;
+        DebugLog log;
         Store s;
         s.keychain->entries.insert(QStringLiteral("access_token"), QStringLiteral("old"));
         s.keychain->next = {Status(status)};
@@ -172,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(*await(s.store->read(QStringLiteral("access_token"))).value, std::optional<QString>(QStringLiteral("new")));
         QVERIFY(await(s.store->write(QStringLiteral("refresh_token"), QStringLiteral("r"))).ok());
         QCOMPARE(s.keychain->calls, (QStringList{"write access_token", "remove access_token"}));
-        QCOMPARE(log.containing(NotKept).size(), 1);
+        QCOMPARE(log.lines().filter(NotKept).size(), 1);
     }
 
     // No keychain service at all: the session lives in memory for this run,
@@ -227,7 +206,7 @@ private Q_SLOTS:
         const QString scenario = qEnvironmentVariable("KAVELO_KEYRING_SCENARIO");
         if (scenario.isEmpty())
             QSKIP("run by the keyring scenarios (keyring-scenario.sh)");
-        DebugLines log;
+        DebugLog log;
         KeychainSecureStore store(uniqueService());
         const auto first = await(store.read(QStringLiteral("user_json")));
         QVERIFY2(first.ok(), qPrintable(first.errorText));
@@ -238,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(*await(store.read(QStringLiteral("access_token"))).value, std::optional<QString>(QStringLiteral("a-1")));
         QVERIFY(await(store.remove(QStringLiteral("access_token"))).ok());
         QVERIFY(!await(store.read(QStringLiteral("access_token"))).value->has_value());
-        QCOMPARE(log.containing(NotKept).size(), 1);
+        QCOMPARE(log.lines().filter(NotKept).size(), 1);
     }
 
     // The same sessions, from the sign-in page: the person gets in, and the
