@@ -61,8 +61,10 @@ QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
         co_return;
     fallBack(answer.error);
     co_await m_fallback.write(key, value);
-    // What the keychain may still hold under this key is older than the
-    // value now in memory: it must not come back at the next start.
+    // What the keychain may still hold under this key belongs to an older
+    // session, which must not come back at the next start. Taking out the
+    // first key a sign-in writes (the access token) is enough for that, and
+    // a later sign-out removes every key from the keychain anyway.
     co_await m_jobs->remove(m_service, key);
 }
 
