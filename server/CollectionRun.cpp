@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "DocumentStore.h"
 #include "FeatureModules.h"
+#include "Fees.h"
 #include "Ledger.h"
 #include "Penalties.h"
 #include "Records.h"
@@ -56,7 +57,7 @@ std::size_t sendReminders(Database &db, DocumentStore &docs, const DocumentScope
         const ledger::FeeAccount &account = books.fee(fee);
         if (account.status == "PAID" || account.status == "CANCELLED" || account.balance() <= 0)
             continue;
-        const std::string dueDate = fee.data.value("dueDate", std::string()).substr(0, 10);
+        const std::string dueDate = fees::dueDateOf(fee.data);
         for (const Document &rule : rules) {
             if (!remindsToday(rule.data, dueDate, limaToday))
                 continue;
@@ -65,7 +66,7 @@ std::size_t sendReminders(Database &db, DocumentStore &docs, const DocumentScope
                 continue;
             const std::string text =
                 reminderText(rule.data.value("messageTemplate", std::string()), account.balance(), dueDate);
-            const std::vector<std::string> users = residentsOf(db, fee.data.value("unitId", std::string()));
+            const std::vector<std::string> users = residentsOf(db, fees::unitIdOf(fee.data));
             for (const std::string &userId : users) {
                 DocumentScope inbox = scope;
                 inbox.ownerId = userId;

@@ -16,21 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string unitIdOf(const Document &fee)
-{
-    return fee.data.value("unitId", std::string());
-}
-
-std::string dueDateOf(const Document &fee)
-{
-    return fee.data.value("dueDate", std::string()).substr(0, 10);
-}
-
-bool isCancelled(const Document &fee)
-{
-    return fee.data.value("status", std::string()) == "CANCELLED";
-}
-
 struct UnitDebt {
     std::string unitId;
     int feeCount = 0;
@@ -89,13 +74,13 @@ json report(Database &db, const std::vector<Document> &fees, const ledger::Books
         const ledger::FeeAccount &account = books.fee(fee);
         if (account.status != "OVERDUE")
             continue;
-        UnitDebt &debt = byUnit[unitIdOf(fee)];
-        debt.unitId = unitIdOf(fee);
+        UnitDebt &debt = byUnit[fees::unitIdOf(fee.data)];
+        debt.unitId = fees::unitIdOf(fee.data);
         ++debt.feeCount;
         debt.owed += account.balance();
         debt.surcharge += fee.data.value("surcharge", 0.0);
-        if (debt.oldestDue.empty() || dueDateOf(fee) < debt.oldestDue)
-            debt.oldestDue = dueDateOf(fee);
+        if (debt.oldestDue.empty() || fees::dueDateOf(fee.data) < debt.oldestDue)
+            debt.oldestDue = fees::dueDateOf(fee.data);
     }
     std::vector<UnitDebt> units;
     for (auto &[id, debt] : byUnit)
@@ -142,11 +127,11 @@ json dashboard(const std::vector<Document> &fees, const ledger::Books &books,
         upcomingCents += account.upcoming;
     }
     for (const Document &fee : fees) {
-        if (isCancelled(fee))
+        if (fees::isCancelled(fee.data))
             continue;
         for (const json &p : fee.data.value("payments", json::array())) {
             const std::string date = p.value("paymentDate", std::string()).substr(0, 10);
-            if (!p.value("voided", false) && inMonth(date, limaToday) && date > dueDateOf(fee))
+            if (!p.value("voided", false) && inMonth(date, limaToday) && date > fees::dueDateOf(fee.data))
                 recovered += p.value("amount", 0.0);
         }
     }

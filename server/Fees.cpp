@@ -65,12 +65,28 @@ std::string statusFor(bool cancelled, std::int64_t billedCents, std::int64_t pai
     return paidCents > 0 ? "PARTIAL" : "PENDING";
 }
 
+std::string unitIdOf(const nlohmann::json &fee)
+{
+    const auto it = fee.find("unitId");
+    return it != fee.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string dueDateOf(const nlohmann::json &fee)
+{
+    const auto it = fee.find("dueDate");
+    return it != fee.end() && it->is_string() ? it->get<std::string>().substr(0, 10) : std::string();
+}
+
+bool isCancelled(const nlohmann::json &fee)
+{
+    const auto it = fee.find("status");
+    return it != fee.end() && it->is_string() && it->get<std::string>() == "CANCELLED";
+}
+
 std::string statusOf(const nlohmann::json &fee, const std::string &limaToday)
 {
-    const auto due = fee.find("dueDate");
-    return statusFor(fee.value("status", std::string()) == "CANCELLED",
-                     toCents(number(fee, "amount")) + toCents(number(fee, "surcharge")), toCents(totalPaid(fee)),
-                     due != fee.end() && due->is_string() ? due->get<std::string>() : std::string(), limaToday);
+    return statusFor(isCancelled(fee), toCents(number(fee, "amount")) + toCents(number(fee, "surcharge")),
+                     toCents(totalPaid(fee)), dueDateOf(fee), limaToday);
 }
 
 nlohmann::json clientJson(const Document &fee, const ledger::FeeAccount &account, const std::string &publicBase)

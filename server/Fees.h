@@ -28,6 +28,13 @@ namespace kavelo::server::fees {
 // `paidCents` are paid, due on `dueDate`, on `limaToday` ("YYYY-MM-DD").
 std::string statusFor(bool cancelled, std::int64_t billedCents, std::int64_t paidCents, const std::string &dueDate,
                       const std::string &limaToday);
+// The unit a fee (or a unit payment) belongs to: its "unitId", or "".
+std::string unitIdOf(const nlohmann::json &fee);
+// Its due date, "YYYY-MM-DD" (a date-time cut to its date), or "".
+std::string dueDateOf(const nlohmann::json &fee);
+// Whether the fee was cancelled (it bills nothing).
+bool isCancelled(const nlohmann::json &fee);
+
 // The status of a fee paid by its own payments alone (a new fee, demo data).
 std::string statusOf(const nlohmann::json &fee, const std::string &limaToday);
 // The sum of the payments not voided.

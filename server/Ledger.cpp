@@ -12,17 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string unitIdOf(const Document &d)
-{
-    return d.data.value("unitId", std::string());
-}
-
-std::string dueDateOf(const Document &fee)
-{
-    const auto it = fee.data.find("dueDate");
-    return it != fee.data.end() && it->is_string() ? it->get<std::string>().substr(0, 10) : std::string();
-}
-
 std::int64_t centsOf(const json &object, const char *key)
 {
     const auto it = object.find(key);
@@ -65,14 +54,15 @@ UnitAccount unitAccount(const std::vector<const Document *> &fees, const std::ve
     UnitAccount unit;
     // Oldest first: by due date, then in the order they were made.
     std::vector<const Document *> byDue = fees;
-    std::stable_sort(byDue.begin(), byDue.end(),
-                     [](const Document *a, const Document *b) { return dueDateOf(*a) < dueDateOf(*b); });
+    std::stable_sort(byDue.begin(), byDue.end(), [](const Document *a, const Document *b) {
+        return fees::dueDateOf(a->data) < fees::dueDateOf(b->data);
+    });
 
     std::vector<Credit> credit;
     for (const Document *fee : byDue) {
         FeeAccount &account = unit.fees[fee->id];
-        const bool cancelled = fee->data.value("status", std::string()) == "CANCELLED";
-        account.billed = cancelled ? 0 : centsOf(fee->data, "amount") + centsOf(fee->data, "surcharge");
+        account.billed =
+            fees::isCancelled(fee->data) ? 0 : centsOf(fee->data, "amount") + centsOf(fee->data, "surcharge");
         const auto payments = fee->data.find("payments");
         if (payments == fee->data.end() || !payments->is_array())
             continue;
@@ -114,8 +104,8 @@ UnitAccount unitAccount(const std::vector<const Document *> &fees, const std::ve
 
     for (const Document *fee : byDue) {
         FeeAccount &account = unit.fees[fee->id];
-        account.status = fees::statusFor(fee->data.value("status", std::string()) == "CANCELLED", account.billed,
-                                         account.paid, dueDateOf(*fee), limaToday);
+        account.status = fees::statusFor(fees::isCancelled(fee->data), account.billed, account.paid,
+                                         fees::dueDateOf(fee->data), limaToday);
         unit.billed += account.billed;
         unit.balance += account.balance();
         (account.status == "OVERDUE" ? unit.overdue : unit.upcoming) += account.balance();
@@ -128,7 +118,7 @@ UnitAccount unitAccount(const std::vector<const Document *> &fees, const std::ve
 const FeeAccount &Books::fee(const Document &fee) const
 {
     static const FeeAccount none{"PENDING"};
-    const auto unit = units.find(unitIdOf(fee));
+    const auto unit = units.find(fees::unitIdOf(fee.data));
     if (unit == units.end())
         return none;
     const auto account = unit->second.fees.find(fee.id);
@@ -147,10 +137,10 @@ Books compute(const std::vector<Document> &fees, const std::vector<Document> &un
     // The store lists the newest first; the books go in the order things were made.
     std::map<std::string, std::vector<const Document *>> feesOf, paymentsOf;
     for (auto it = fees.rbegin(); it != fees.rend(); ++it)
-        feesOf[unitIdOf(*it)].push_back(&*it);
+        feesOf[fees::unitIdOf(it->data)].push_back(&*it);
     for (auto it = unitPayments.rbegin(); it != unitPayments.rend(); ++it) {
         if (counts(it->data))
-            paymentsOf[unitIdOf(*it)].push_back(&*it);
+            paymentsOf[fees::unitIdOf(it->data)].push_back(&*it);
     }
     Books books;
     for (const auto &[unitId, list] : feesOf)
@@ -168,7 +158,7 @@ Books load(DocumentStore &docs, const DocumentScope &scope, const std::string &l
     std::vector<Document> fees = docs.list(records::kFees, scope);
     std::vector<Document> payments = docs.list(records::kUnitPayments, scope);
     if (unitId) {
-        const auto other = [&](const Document &d) { return unitIdOf(d) != *unitId; };
+        const auto other = [&](const Document &d) { return fees::unitIdOf(d.data) != *unitId; };
         std::erase_if(fees, other);
         std::erase_if(payments, other);
     }

@@ -180,7 +180,7 @@ void registerPayment(Call &call)
                                                               kFeeNotFound);
         const std::string today = clock::limaToday();
         const std::string status =
-            ledger::load(call.services.documents, scope, today, fee.data.value("unitId", std::string())).fee(fee).status;
+            ledger::load(call.services.documents, scope, today, fees::unitIdOf(fee.data)).fee(fee).status;
         if (status == "PAID")
             throw HttpError(409, "La cuota ya está pagada");
         if (status == "CANCELLED")
