@@ -4,8 +4,8 @@
 #include "DocumentStore.h"
 #include "Fees.h"
 #include "FinanceUnits.h"
+#include "Ledger.h"
 #include "Penalties.h"
-#include "Records.h"
 
 #include <algorithm>
 #include <map>
@@ -16,25 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-std::string unitIdOf(const Document &fee)
-{
-    return fee.data.value("unitId", std::string());
-}
-
-std::string dueDateOf(const Document &fee)
-{
-    return fee.data.value("dueDate", std::string()).substr(0, 10);
-}
-
-bool isCancelled(const Document &fee)
-{
-    return fee.data.value("status", std::string()) == "CANCELLED";
-}
-
 struct UnitDebt {
     std::string unitId;
     int feeCount = 0;
-    double owed = 0;       // amount + surcharge - paid
+    std::int64_t owed = 0;   // what its overdue fees still owe, in cents
     double surcharge = 0;
     std::string oldestDue;
 };
@@ -73,10 +58,8 @@ bool inMonth(const std::string &date, const std::string &limaToday)
 
 std::string bracketFor(long overdueDays)
 {
-    if (overdueDays <= 5)
+    if (overdueDays <= 0)
         return "AL_DIA";
-    if (overdueDays <= 15)
-        return "POR_VENCER";
     if (overdueDays <= 30)
         return "MORA_TEMPRANA";
     if (overdueDays <= 90)
@@ -84,19 +67,20 @@ std::string bracketFor(long overdueDays)
     return "CRITICO";
 }
 
-json report(Database &db, const std::vector<Document> &fees, const std::string &limaToday)
+json report(Database &db, const std::vector<Document> &fees, const ledger::Books &books, const std::string &limaToday)
 {
     std::map<std::string, UnitDebt> byUnit;
     for (const Document &fee : fees) {
-        if (fees::statusOf(fee.data, limaToday) != "OVERDUE")
+        const ledger::FeeAccount &account = books.fee(fee);
+        if (account.status != "OVERDUE")
             continue;
-        UnitDebt &debt = byUnit[unitIdOf(fee)];
-        debt.unitId = unitIdOf(fee);
+        UnitDebt &debt = byUnit[fees::unitIdOf(fee.data)];
+        debt.unitId = fees::unitIdOf(fee.data);
         ++debt.feeCount;
-        debt.owed += records::feeBalance(fee.data);
+        debt.owed += account.balance();
         debt.surcharge += fee.data.value("surcharge", 0.0);
-        if (debt.oldestDue.empty() || dueDateOf(fee) < debt.oldestDue)
-            debt.oldestDue = dueDateOf(fee);
+        if (debt.oldestDue.empty() || fees::dueDateOf(fee.data) < debt.oldestDue)
+            debt.oldestDue = fees::dueDateOf(fee.data);
     }
     std::vector<UnitDebt> units;
     for (auto &[id, debt] : byUnit)
@@ -109,7 +93,7 @@ json report(Database &db, const std::vector<Document> &fees, const std::string &
     double totalSurcharge = 0, totalOwed = 0;
     for (const UnitDebt &debt : units) {
         const long days = penalties::daysBetween(debt.oldestDue, limaToday);
-        const double owed = fees::roundCents(debt.owed);
+        const double owed = fees::fromCents(debt.owed);
         const double surcharge = fees::roundCents(std::min(debt.surcharge, owed));
         delinquents.push_back({{"unit", unitJson(db, debt.unitId)},
                                {"feeCount", debt.feeCount},
@@ -133,21 +117,21 @@ json report(Database &db, const std::vector<Document> &fees, const std::string &
               {"totalOwed", totalOwed}}}};
 }
 
-json dashboard(const std::vector<Document> &fees, const std::vector<Document> &commitments,
-               const std::string &limaToday)
+json dashboard(const std::vector<Document> &fees, const ledger::Books &books,
+               const std::vector<Document> &commitments, const std::string &limaToday)
 {
-    double overdue = 0, upcoming = 0, recovered = 0;
+    double recovered = 0;
+    std::int64_t overdueCents = 0, upcomingCents = 0;
+    for (const auto &[unitId, account] : books.units) {
+        overdueCents += account.overdue;
+        upcomingCents += account.upcoming;
+    }
     for (const Document &fee : fees) {
-        if (isCancelled(fee))
+        if (fees::isCancelled(fee.data))
             continue;
-        const std::string status = fees::statusOf(fee.data, limaToday);
-        if (status == "OVERDUE")
-            overdue += records::feeBalance(fee.data);
-        else if (status != "PAID")
-            upcoming += records::feeBalance(fee.data);
         for (const json &p : fee.data.value("payments", json::array())) {
             const std::string date = p.value("paymentDate", std::string()).substr(0, 10);
-            if (!p.value("voided", false) && inMonth(date, limaToday) && date > dueDateOf(fee))
+            if (!p.value("voided", false) && inMonth(date, limaToday) && date > fees::dueDateOf(fee.data))
                 recovered += p.value("amount", 0.0);
         }
     }
@@ -161,60 +145,45 @@ json dashboard(const std::vector<Document> &fees, const std::vector<Document> &c
                 recovered += i.value("amount", 0.0);
         }
     }
-    overdue = fees::roundCents(overdue);
+    const double overdue = fees::fromCents(overdueCents);
     recovered = fees::roundCents(recovered);
     const double rate = recovered + overdue > 0 ? fees::roundCents(100.0 * recovered / (recovered + overdue)) : 0.0;
     return {{"totalOverdue", overdue},
-            {"totalUpcoming", fees::roundCents(upcoming)},
+            {"totalUpcoming", fees::fromCents(upcomingCents)},
             {"recovered", recovered},
             {"recoveryRate", rate},
             {"commitments", {{"active", active}, {"breached", breached}}}};
 }
 
-json accountStatement(Database &db, const std::string &buildingId, const std::vector<Document> &fees,
-                      const std::string &limaToday)
+json accountStatement(Database &db, const std::string &buildingId, const ledger::Books &books)
 {
-    struct Account {
-        double invoiced = 0, paid = 0, balance = 0, overdue = 0, upcoming = 0;
-    };
-    std::map<std::string, Account> byUnit;
-    for (const Document &fee : fees) {
-        if (isCancelled(fee))
-            continue;
-        Account &a = byUnit[unitIdOf(fee)];
-        const double balance = records::feeBalance(fee.data);
-        a.invoiced += fee.data.value("amount", 0.0) + fee.data.value("surcharge", 0.0);
-        a.paid += fees::totalPaid(fee.data);
-        a.balance += balance;
-        if (fees::statusOf(fee.data, limaToday) == "OVERDUE")
-            a.overdue += balance;
-        else
-            a.upcoming += balance;
-    }
     json statements = json::array();
-    double invoiced = 0, paid = 0, balance = 0;
+    std::int64_t invoiced = 0, paid = 0, balance = 0, credit = 0;
     std::size_t count = 0;
     for (const FinanceUnit &u : financeunits::ofBuilding(db, buildingId)) {
-        if (!byUnit.count(u.id))
+        const ledger::UnitAccount *a = books.unit(u.id);
+        if (!a)
             continue;
-        const Account &a = byUnit.at(u.id);
         ++count;
         statements.push_back({{"unit", {{"id", u.id}, {"number", u.number}}},
-                              {"totalInvoiced", fees::roundCents(a.invoiced)},
-                              {"totalPaid", fees::roundCents(a.paid)},
-                              {"balance", fees::roundCents(a.balance)},
-                              {"overdueBalance", fees::roundCents(a.overdue)},
-                              {"upcomingBalance", fees::roundCents(a.upcoming)}});
-        invoiced += a.invoiced;
-        paid += a.paid;
-        balance += a.balance;
+                              {"totalInvoiced", fees::fromCents(a->billed)},
+                              {"totalPaid", fees::fromCents(a->received)},
+                              {"credit", fees::fromCents(a->credit)},
+                              {"balance", fees::fromCents(a->balance)},
+                              {"overdueBalance", fees::fromCents(a->overdue)},
+                              {"upcomingBalance", fees::fromCents(a->upcoming)}});
+        invoiced += a->billed;
+        paid += a->received;
+        balance += a->balance;
+        credit += a->credit;
     }
     return {{"statements", std::move(statements)},
             {"summary",
              {{"totalUnits", count},
-              {"totalInvoiced", fees::roundCents(invoiced)},
-              {"totalPaid", fees::roundCents(paid)},
-              {"totalBalance", fees::roundCents(balance)}}}};
+              {"totalInvoiced", fees::fromCents(invoiced)},
+              {"totalPaid", fees::fromCents(paid)},
+              {"totalCredit", fees::fromCents(credit)},
+              {"totalBalance", fees::fromCents(balance)}}}};
 }
 
 } // namespace kavelo::server::delinquency

@@ -1,31 +1,36 @@
 #include "Distribution.h"
 
+#include "Fees.h"
+
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace kavelo::server::distribution {
 
 namespace {
+
+using fees::fromCents;
 
 struct Weighted {
     const Participant *participant;
     double weight;
 };
 
+// A weight in millionths; what is not a number, below 0 or beyond a
+// billion counts as 0 or a billion.
+std::int64_t millionths(double weight)
+{
+    if (!(weight > 0.0))
+        return 0;
+    return std::llround(std::min(weight, 1e9) * 1e6);
+}
+
 } // namespace
 
 bool isKnownMethod(const std::string &method)
 {
     return method == kEqual || method == kPercentage || method == kFixedAmount || method == kByConsumption;
-}
-
-std::int64_t toCents(double amount)
-{
-    return std::llround(amount * 100.0);
-}
-
-double fromCents(std::int64_t cents)
-{
-    return double(cents) / 100.0;
 }
 
 bool Result::blocked() const
@@ -86,26 +91,35 @@ Result split(const std::string &method, std::int64_t totalCents, const std::vect
     if (weighted.empty())
         return result;
 
-    double weightSum = 0.0;
+    std::vector<std::int64_t> weights;
     for (const Weighted &w : weighted)
-        weightSum += w.weight;
+        weights.push_back(millionths(w.weight));
     // Nothing to weigh by (every coefficient or consumption 0): equal parts.
-    const bool equal = !(weightSum > 0.0);
+    if (std::all_of(weights.begin(), weights.end(), [](std::int64_t w) { return w == 0; }))
+        std::fill(weights.begin(), weights.end(), 1);
+    const __int128 weightSum = std::accumulate(weights.begin(), weights.end(), __int128(0));
+    const __int128 total = std::max<std::int64_t>(totalCents, 0);
 
-    std::int64_t assigned = 0;
-    std::size_t largest = 0;
+    std::vector<__int128> remainders;
+    std::int64_t assigned = 0, nearest = 0;
     for (std::size_t i = 0; i < weighted.size(); ++i) {
-        const double weight = equal ? 1.0 : weighted[i].weight;
-        const double share = double(totalCents) * weight / (equal ? double(weighted.size()) : weightSum);
-        Line line{weighted[i].participant->unitId, weighted[i].participant->unitNumber, std::llround(share),
-                  method == kByConsumption ? weighted[i].participant->consumption : std::nullopt};
-        assigned += line.cents;
-        if (weight > (equal ? 1.0 : weighted[largest].weight))
-            largest = i;
-        result.lines.push_back(std::move(line));
+        const __int128 exact = total * weights[i];
+        const auto floor = std::int64_t(exact / weightSum);
+        const __int128 remainder = exact % weightSum;
+        remainders.push_back(remainder);
+        assigned += floor;
+        nearest += floor + (2 * remainder >= weightSum ? 1 : 0);
+        result.lines.push_back({weighted[i].participant->unitId, weighted[i].participant->unitNumber, floor,
+                                method == kByConsumption ? weighted[i].participant->consumption : std::nullopt});
     }
-    result.adjustmentCents = totalCents - assigned;
-    result.lines[largest].cents += result.adjustmentCents;
+    // The cents rounding down left over, one each to the largest remainders.
+    std::vector<std::size_t> order(weighted.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+    for (std::int64_t left = std::int64_t(total) - assigned, k = 0; k < left; ++k)
+        ++result.lines[order[std::size_t(k)]].cents;
+    result.adjustmentCents = std::int64_t(total) - nearest;
     return result;
 }
 

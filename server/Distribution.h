@@ -1,9 +1,12 @@
 #pragma once
 // How a service bill is split among the units that take part in it: in equal
 // parts, by each unit's participation coefficient (percent), or by each
-// unit's metered consumption of the period. Money is split in whole cents:
-// each share is rounded to the cent, and the cents that rounding gained or
-// lost go to the largest share, so the lines always add up to the total.
+// unit's metered consumption of the period. Money is split in whole cents by
+// the largest-remainder method: each share is its exact part rounded down to
+// the cent, and the cents still missing go one each to the shares that
+// rounding down cut the most (the first in order on a tie). So the lines
+// add up to the total exactly, no share is below 0, and each is less than a
+// cent away from its exact part.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -36,7 +39,9 @@ struct Line {
 
 struct Result {
     std::vector<Line> lines;
-    std::int64_t adjustmentCents = 0;                 // added to (or taken from) the largest share
+    // The total minus the shares each rounded to the nearest cent: what the
+    // split had to add (or take) so that the lines add up.
+    std::int64_t adjustmentCents = 0;
     std::vector<const Participant *> missingCoefficient;
     std::vector<const Participant *> missingConsumption;
     std::optional<double> coefficientSum;             // percentage method only
@@ -50,12 +55,10 @@ struct Result {
     nlohmann::json toJson() const;
 };
 
-// Splits totalCents among the participants by the method. Units without the
-// data their method needs are listed as missing and left out of the lines.
+// Splits totalCents (0 or more) among the participants by the method. Units
+// without the data their method needs are listed as missing and left out of
+// the lines. Weights count to a millionth; when they add up to 0 (every
+// coefficient or consumption 0) the split is in equal parts.
 Result split(const std::string &method, std::int64_t totalCents, const std::vector<Participant> &participants);
-
-// Cents of an amount in soles, rounded to the nearest cent.
-std::int64_t toCents(double amount);
-double fromCents(std::int64_t cents);
 
 } // namespace kavelo::server::distribution

@@ -3,8 +3,8 @@
 #include "DocumentStore.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "Ledger.h"
 #include "PublicUrl.h"
-#include "Records.h"
 #include "TextUtil.h"
 
 #include <algorithm>
@@ -31,6 +31,16 @@ double roundCents(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
+std::int64_t toCents(double amount)
+{
+    return std::llround(amount * 100.0);
+}
+
+double fromCents(std::int64_t cents)
+{
+    return double(cents) / 100.0;
+}
+
 double totalPaid(const nlohmann::json &fee)
 {
     double paid = 0.0;
@@ -43,36 +53,47 @@ double totalPaid(const nlohmann::json &fee)
     return roundCents(paid);
 }
 
-std::string statusOf(const nlohmann::json &fee, const std::string &limaToday)
+std::string statusFor(bool cancelled, std::int64_t billedCents, std::int64_t paidCents, const std::string &dueDate,
+                      const std::string &limaToday)
 {
-    if (fee.value("status", std::string()) == "CANCELLED")
+    if (cancelled)
         return "CANCELLED";
-    const double total = roundCents(number(fee, "amount") + number(fee, "surcharge"));
-    const double paid = totalPaid(fee);
-    if (paid >= total)
+    if (paidCents >= billedCents)
         return "PAID";
-    const auto due = fee.find("dueDate");
-    if (due != fee.end() && due->is_string() && due->get<std::string>().substr(0, 10) < limaToday)
+    if (!dueDate.empty() && dueDate.substr(0, 10) < limaToday)
         return "OVERDUE";
-    return paid > 0.0 ? "PARTIAL" : "PENDING";
+    return paidCents > 0 ? "PARTIAL" : "PENDING";
 }
 
-nlohmann::json clientJson(const Document &fee, const std::string &limaToday, const std::string &publicBase)
+std::string unitIdOf(const nlohmann::json &fee)
+{
+    const auto it = fee.find("unitId");
+    return it != fee.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string dueDateOf(const nlohmann::json &fee)
+{
+    const auto it = fee.find("dueDate");
+    return it != fee.end() && it->is_string() ? it->get<std::string>().substr(0, 10) : std::string();
+}
+
+bool isCancelled(const nlohmann::json &fee)
+{
+    const auto it = fee.find("status");
+    return it != fee.end() && it->is_string() && it->get<std::string>() == "CANCELLED";
+}
+
+std::string statusOf(const nlohmann::json &fee, const std::string &limaToday)
+{
+    return statusFor(isCancelled(fee), toCents(number(fee, "amount")) + toCents(number(fee, "surcharge")),
+                     toCents(totalPaid(fee)), dueDateOf(fee), limaToday);
+}
+
+nlohmann::json clientJson(const Document &fee, const ledger::FeeAccount &account, const std::string &publicBase)
 {
     nlohmann::json out = fee.toJson();
-    out["status"] = statusOf(fee.data, limaToday);
-    nlohmann::json payments = nlohmann::json::array();
-    if (const auto it = fee.data.find("payments"); it != fee.data.end() && it->is_array()) {
-        for (const auto &p : *it) {
-            if (!p.is_object() || p.value("voided", false))
-                continue;
-            payments.push_back({{"id", p.value("id", std::string())},
-                                {"amount", number(p, "amount")},
-                                {"paymentDate", p.value("paymentDate", std::string())},
-                                {"method", p.value("method", std::string("OTHER"))}});
-        }
-    }
-    out["payments"] = std::move(payments);
+    out["status"] = account.status;
+    out["payments"] = account.applications;
     if (!out.contains("receipt"))
         out["receipt"] = nullptr;
     publicurl::resolve(out, "receipt", publicBase);

@@ -25,6 +25,10 @@ inline constexpr const char *kUtilityReceipts = "utilityReceipts";
 inline constexpr const char *kPenaltyRules = "penaltyRules";
 inline constexpr const char *kReminderRules = "reminderRules";
 inline constexpr const char *kCommitments = "commitments";
+// Money paid for a unit as a whole (commitment instalments), see Ledger.h.
+inline constexpr const char *kUnitPayments = "unitPayments";
+// One record per reminder sent (rule, fee and day), so none goes out twice.
+inline constexpr const char *kReminderLog = "reminderLog";
 inline constexpr const char *kDeviceTokens = "device-tokens";
 // Assemblies (their votes live in the assembly_votes table) and agenda events.
 inline constexpr const char *kAssemblies = "assemblies";
@@ -38,11 +42,8 @@ inline constexpr const char *kBroadcasts = "broadcasts";
 
 // A claim still being worked on: "OPEN" or "IN_PROGRESS".
 bool isOpenClaim(const nlohmann::json &claim);
-// A fee not settled yet: any status but "PAID" and "CANCELLED".
+// A fee not settled yet: its stored status is neither "PAID" nor
+// "CANCELLED" (what a fee owes is the ledger's, Ledger.h).
 bool isPendingFee(const nlohmann::json &fee);
-// amount + surcharge - the sum of payments not voided, never below 0.
-double feeBalance(const nlohmann::json &fee);
-// A pending fee whose "dueDate" ("YYYY-MM-DD") is before the Lima date today.
-bool isOverdueFee(const nlohmann::json &fee, const std::string &limaToday);
 
 } // namespace kavelo::server::records

@@ -1,5 +1,6 @@
 #include "RequestContext.h"
 
+#include "FeatureModules.h"
 #include "HttpError.h"
 #include "RequestTrace.h"
 #include "Router.h"
@@ -87,6 +88,9 @@ RequestContext session(const Call &call, PendingPassword pending)
     // users get the block code.
     if (ctx.tenant && !ctx.tenant->isActive() && !ctx.isSuperAdmin())
         throw HttpError(403, ctx.tenant->status);
+    // So are a company's users from the routes of a module it has switched off.
+    if (ctx.tenant && call.module() && !modules::isOn(*ctx.tenant, call.module()) && !ctx.isSuperAdmin())
+        throw HttpError(403, modules::offMessage(call.module()));
     return ctx;
 }
 

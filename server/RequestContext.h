@@ -43,8 +43,10 @@ std::string bearerToken(const Call &call);
 RequestContext authenticate(const Call &call, PendingPassword pending = PendingPassword::Refused);
 
 // authenticate(), then the company: X-Tenant must name the token's company
-// (403 otherwise; a super administrator without a company may name any), and
-// a company that is not ACTIVE answers 403 {"message": its status}.
+// (403 otherwise; a super administrator without a company may name any), a
+// company that is not ACTIVE answers 403 {"message": its status}, and one
+// that has switched off the module of the route answers 403
+// modules::offMessage (FeatureModules.h).
 RequestContext session(const Call &call, PendingPassword pending = PendingPassword::Refused);
 
 // 403 unless the caller is COMPANY_ADMIN, BUILDING_ADMIN or SUPER_ADMIN.

@@ -1,5 +1,6 @@
 #include "Router.h"
 
+#include "FeatureModules.h"
 #include "HttpError.h"
 #include "JsonIo.h"
 
@@ -56,12 +57,12 @@ Router &Router::add(const std::string &method, const std::string &path, Handler 
     const CompiledPath compiled = compile(path);
     m_routes.push_back(method + " " + kApiRoot + path);
     Services &services = m_services;
-    auto wrapped = [names = compiled.names, handler = std::move(handler), &services](const httplib::Request &req,
-                                                                                     httplib::Response &res) {
+    auto wrapped = [names = compiled.names, handler = std::move(handler), &services,
+                    module = modules::ofRoute(path)](const httplib::Request &req, httplib::Response &res) {
         std::map<std::string, std::string> params;
         for (std::size_t i = 0; i < names.size() && i + 1 < req.matches.size(); ++i)
             params[names[i]] = req.matches[i + 1].str();
-        Call call(req, res, services, std::move(params));
+        Call call(req, res, services, std::move(params), module);
         try {
             handler(call);
         } catch (const HttpError &e) {

@@ -2,7 +2,9 @@
 // Registers API routes on the HTTP server. Paths are written with named
 // placeholders ("/buildings/{buildingId}/units") relative to /api/v1; the
 // router turns them into the regexes cpp-httplib matches, keeps the list for
-// --routes, and turns an HttpError thrown by a handler into a JSON answer.
+// --routes, tells each call the company module its route belongs to
+// (FeatureModules.h), and turns an HttpError thrown by a handler into a JSON
+// answer.
 #include <functional>
 #include <map>
 #include <string>
@@ -21,8 +23,8 @@ struct Services;
 class Call {
 public:
     Call(const httplib::Request &req, httplib::Response &res, Services &services,
-         std::map<std::string, std::string> params)
-        : req(req), res(res), services(services), m_params(std::move(params))
+         std::map<std::string, std::string> params, const char *module = nullptr)
+        : req(req), res(res), services(services), m_params(std::move(params)), m_module(module)
     {
     }
     const httplib::Request &req;
@@ -30,9 +32,12 @@ public:
     Services &services;
     // A path placeholder's value (already percent-decoded).
     const std::string &param(const std::string &name) const;
+    // The company module the route belongs to (FeatureModules.h), or nullptr.
+    const char *module() const { return m_module; }
 
 private:
     std::map<std::string, std::string> m_params;
+    const char *m_module;
 };
 
 class Router {

@@ -1,4 +1,6 @@
 // kavelo-server: the stand-in backend of the Kavelo app.
+#include "CollectionRun.h"
+#include "DailyJob.h"
 #include "Database.h"
 #include "DocumentStore.h"
 #include "FaultQueue.h"
@@ -87,6 +89,10 @@ int run(const Options &options)
     }
     server.widenListenBacklog();
     services.publicBaseUrl = "http://127.0.0.1:" + std::to_string(port) + Router::kApiRoot;
+    // Reminders and broken commitments, once a Lima day (and at once after a
+    // test moves the clock on).
+    const DailyJob collections([&](const std::string &today) { collectionrun::runDay(db, documents, today); },
+                               std::chrono::milliseconds(500));
     // The first line is the port alone, so tests that ask for port 0 can read it.
     std::cout << port << std::endl;
     std::cout << "kavelo-server listening on " << services.publicBaseUrl << " (database " << options.dbPath

@@ -8,8 +8,11 @@
 //   (PENDING or ACTIVE → CANCELLED) and
 //   POST …/commitments/installments/{i}/pay, which records an instalment of
 //   an ACTIVE commitment as paid and fulfils the commitment once every
-//   instalment is paid.
-// An instalment reads "OVERDUE" once its due date has passed unpaid.
+//   instalment is paid. The instalment's money is a payment for the unit
+//   (records::kUnitPayments): it pays the unit's unpaid fees oldest first,
+//   and what they do not need stays as the unit's credit (Ledger.h).
+// An instalment reads "OVERDUE" once its due date has passed unpaid; the
+// daily run (CollectionRun.h) then marks its commitment BREACHED.
 #include "Routes.h"
 
 #include "BuildingRecords.h"
@@ -18,7 +21,9 @@
 #include "Fees.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "Ledger.h"
 #include "Records.h"
+#include "RequestContext.h"
 #include "Router.h"
 #include "Services.h"
 
@@ -160,7 +165,10 @@ void cancelCommitment(Call &call)
 
 void payInstallment(Call &call)
 {
-    const Building building = adminBuilding(call);
+    const RequestContext ctx = guards::session(call);
+    guards::requireAdministrator(ctx);
+    const Building building = buildings::requireAccess(call.services.db, ctx, call.param("buildingId"));
+    const DocumentScope scope = buildingrecords::scopeOf(building);
     const json body = bodyObject(call.req);
     const std::string date = fees::requireDate(body, "paymentDate", "Fecha de pago inválida (usa AAAA-MM-DD)");
     const std::string method = optionalString(body, "method").value_or("");
@@ -168,8 +176,7 @@ void payInstallment(Call &call)
         throw HttpError(400, "Medio de pago inválido");
     const std::string installmentId = call.param("installmentId");
     call.services.db.transaction([&] {
-        for (const Document &c :
-             call.services.documents.list(records::kCommitments, buildingrecords::scopeOf(building))) {
+        for (const Document &c : call.services.documents.list(records::kCommitments, scope)) {
             json installments = c.data.value("installments", json::array());
             const auto it = std::find_if(installments.begin(), installments.end(), [&](const json &i) {
                 return i.value("id", std::string()) == installmentId;
@@ -180,9 +187,22 @@ void payInstallment(Call &call)
                 throw HttpError(409, "Esta cuota del compromiso ya fue pagada");
             if (c.data.value("status", std::string()) != "ACTIVE")
                 throw HttpError(409, "El compromiso no está activo");
+            const Document paid = call.services.documents.create(
+                records::kUnitPayments, scope,
+                {{"unitId", c.data.value("unitId", std::string())},
+                 {"unit", c.data.value("unit", json::object())},
+                 {"amount", fees::roundCents(it->value("amount", 0.0))},
+                 {"paymentDate", date},
+                 {"method", method},
+                 {"commitmentId", c.id},
+                 {"installmentId", installmentId},
+                 {"registeredBy", {{"id", ctx.user.id}, {"name", ctx.user.name}, {"lastName", ctx.user.lastName}}},
+                 {"voided", false}},
+                "upy");
             (*it)["status"] = "PAID";
             (*it)["paymentDate"] = date;
             (*it)["method"] = method;
+            (*it)["paymentId"] = paid.id;
             const bool allPaid = std::all_of(installments.begin(), installments.end(), [](const json &i) {
                 return i.value("status", std::string()) == "PAID";
             });
@@ -190,6 +210,7 @@ void payInstallment(Call &call)
             if (allPaid)
                 fields["status"] = "FULFILLED";
             call.services.documents.patch(records::kCommitments, c.id, fields);
+            ledger::settle(call.services.documents, scope, clock::limaToday());
             return;
         }
         throw HttpError(404, "Cuota del compromiso no encontrada");

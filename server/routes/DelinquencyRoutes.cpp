@@ -1,5 +1,5 @@
 // What a building's units owe (administrators of the building), computed from
-// its fees (Delinquency.h): GET /buildings/{b}/fees/delinquency,
+// its fees and the books of its units (Delinquency.h, Ledger.h): GET /buildings/{b}/fees/delinquency,
 // GET /buildings/{b}/fees/delinquency-dashboard and
 // GET /buildings/{b}/fees/account-statement.
 #include "Routes.h"
@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "Delinquency.h"
 #include "JsonIo.h"
+#include "Ledger.h"
 #include "Records.h"
 #include "Router.h"
 #include "Services.h"
@@ -18,29 +19,39 @@ namespace {
 
 using buildingrecords::adminBuilding;
 
-std::vector<Document> feesOf(Call &call, const Building &building)
+// The building's fees with the books of its units.
+struct Accounts {
+    std::vector<Document> fees;
+    ledger::Books books;
+};
+
+Accounts accountsOf(Call &call, const Building &building)
 {
-    return call.services.documents.list(records::kFees, buildingrecords::scopeOf(building));
+    const DocumentScope scope = buildingrecords::scopeOf(building);
+    Accounts a{call.services.documents.list(records::kFees, scope), {}};
+    a.books = ledger::compute(a.fees, call.services.documents.list(records::kUnitPayments, scope), clock::limaToday());
+    return a;
 }
 
 void delinquencyReport(Call &call)
 {
     const Building building = adminBuilding(call);
-    sendJson(call.res, delinquency::report(call.services.db, feesOf(call, building), clock::limaToday()));
+    const Accounts a = accountsOf(call, building);
+    sendJson(call.res, delinquency::report(call.services.db, a.fees, a.books, clock::limaToday()));
 }
 
 void delinquencyDashboard(Call &call)
 {
     const Building building = adminBuilding(call);
+    const Accounts a = accountsOf(call, building);
     const auto commitments = call.services.documents.list(records::kCommitments, buildingrecords::scopeOf(building));
-    sendJson(call.res, delinquency::dashboard(feesOf(call, building), commitments, clock::limaToday()));
+    sendJson(call.res, delinquency::dashboard(a.fees, a.books, commitments, clock::limaToday()));
 }
 
 void accountStatement(Call &call)
 {
     const Building building = adminBuilding(call);
-    sendJson(call.res,
-             delinquency::accountStatement(call.services.db, building.id, feesOf(call, building), clock::limaToday()));
+    sendJson(call.res, delinquency::accountStatement(call.services.db, building.id, accountsOf(call, building).books));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 //   GET/POST /buildings/{b}/fees, POST /buildings/{b}/fees/bulk (one fee per
 //   unit), GET/POST /buildings/{b}/fees/{f}/payments,
 //   PATCH /buildings/{b}/fees/{f}/payments/{p}/void.
-// Every write settles the fee's status (see Fees.h); reads show the status
-// of today.
+// A fee takes payments until it is paid: one on a PAID fee is refused, and
+// what a payment brings beyond the fee's balance becomes the unit's credit,
+// which pays its other fees (Ledger.h). Every write settles the stored
+// statuses; reads show the status of today.
 #include "Routes.h"
 
 #include "AuditLog.h"
@@ -15,6 +17,7 @@
 #include "FinanceUnits.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "Ledger.h"
 #include "PublicUrl.h"
 #include "Records.h"
 #include "RequestContext.h"
@@ -55,10 +58,13 @@ json feeData(const FinanceUnit &unit, const std::string &description, double amo
 void listFees(Call &call)
 {
     const Building building = adminBuilding(call);
-    const std::string today = clock::limaToday();
+    const DocumentScope scope = buildingrecords::scopeOf(building);
+    const std::vector<Document> all = call.services.documents.list(records::kFees, scope);
+    const ledger::Books books =
+        ledger::compute(all, call.services.documents.list(records::kUnitPayments, scope), clock::limaToday());
     json list = json::array();
-    for (const Document &fee : call.services.documents.list(records::kFees, buildingrecords::scopeOf(building)))
-        list.push_back(fees::clientJson(fee, today, call.services.publicBaseUrl));
+    for (const Document &fee : all)
+        list.push_back(fees::clientJson(fee, books.fee(fee), call.services.publicBaseUrl));
     sendJson(call.res, list);
 }
 
@@ -86,10 +92,21 @@ void createFee(Call &call)
     const auto unit = financeunits::inBuilding(call.services.db, building.id, unitId);
     if (!unit)
         throw HttpError(400, "La unidad no pertenece al edificio");
-    const Document fee = call.services.documents.create(records::kFees, buildingrecords::scopeOf(building),
-                                                        feeData(*unit, in.description, in.amount, in.dueDate), "fee");
-    audit::record(call, {building.id, audit::kFee, fee.id, audit::kCreate, audit::created(fee.data, audit::kFeeFields)});
-    sendJson(call.res, fees::clientJson(fee, clock::limaToday(), call.services.publicBaseUrl), 201);
+    const DocumentScope scope = buildingrecords::scopeOf(building);
+    json answer;
+    call.services.db.transaction([&] {
+        Document fee = call.services.documents.create(records::kFees, scope,
+                                                      feeData(*unit, in.description, in.amount, in.dueDate), "fee");
+        audit::record(call,
+                      {building.id, audit::kFee, fee.id, audit::kCreate, audit::created(fee.data, audit::kFeeFields)});
+        // The unit's credit may pay it at once.
+        const std::string today = clock::limaToday();
+        ledger::settle(call.services.documents, scope, today);
+        fee = *call.services.documents.get(records::kFees, fee.id);
+        answer = fees::clientJson(fee, ledger::load(call.services.documents, scope, today, unit->id).fee(fee),
+                                  call.services.publicBaseUrl);
+    });
+    sendJson(call.res, answer, 201);
 }
 
 void createBulk(Call &call)
@@ -117,6 +134,7 @@ void createBulk(Call &call)
                           {building.id, audit::kFee, fee.id, audit::kCreate, audit::created(fee.data, audit::kFeeFields)});
         }
         created = units.size();
+        ledger::settle(call.services.documents, buildingrecords::scopeOf(building), clock::limaToday());
     });
     sendJson(call.res, {{"created", created}}, 201);
 }
@@ -156,17 +174,23 @@ void registerPayment(Call &call)
     payment["createdAt"] = clock::nowIso();
 
     Database &db = call.services.db;
+    const DocumentScope scope = buildingrecords::scopeOf(building);
     db.transaction([&] {
         const Document fee = buildingrecords::requireInBuilding(call, records::kFees, building, call.param("feeId"),
                                                               kFeeNotFound);
+        const std::string today = clock::limaToday();
+        const std::string status =
+            ledger::load(call.services.documents, scope, today, fees::unitIdOf(fee.data)).fee(fee).status;
+        if (status == "PAID")
+            throw HttpError(409, "La cuota ya está pagada");
+        if (status == "CANCELLED")
+            throw HttpError(409, "La cuota está anulada");
         json payments = fee.data.value("payments", json::array());
         payments.push_back(payment);
-        json changed = fee.data;
-        changed["payments"] = payments;
-        call.services.documents.patch(records::kFees, fee.id,
-                                      {{"payments", payments}, {"status", fees::statusOf(changed, clock::limaToday())}});
+        call.services.documents.patch(records::kFees, fee.id, {{"payments", payments}});
         audit::record(call, {building.id, audit::kPayment, payment["id"].get<std::string>(), audit::kCreate,
                              audit::created(payment, {"amount", "method", "paymentDate", "operationNumber"})});
+        ledger::settle(call.services.documents, scope, today);
     });
     sendJson(call.res, payment, 201);
 }
@@ -195,10 +219,8 @@ void voidPayment(Call &call)
         audit::record(call, {building.id, audit::kPayment, call.param("paymentId"), audit::kVoid,
                              audit::changes(before, *target, {"voided"})});
         voided = *target;
-        json changed = fee.data;
-        changed["payments"] = payments;
-        call.services.documents.patch(records::kFees, fee.id,
-                                      {{"payments", payments}, {"status", fees::statusOf(changed, clock::limaToday())}});
+        call.services.documents.patch(records::kFees, fee.id, {{"payments", payments}});
+        ledger::settle(call.services.documents, buildingrecords::scopeOf(building), clock::limaToday());
     });
     sendJson(call.res, voided);
 }

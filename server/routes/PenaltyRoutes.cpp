@@ -3,7 +3,7 @@
 // PATCH /buildings/{b}/fees/penalty-rules/{r} (isActive), and
 // POST /buildings/{b}/fees/apply-surcharges, which sets the surcharge of every
 // overdue fee to what the active rules add up to today (Penalties.h),
-// replacing the previous one, and settles its status.
+// replacing the previous one, and settles the statuses (Ledger.h).
 #include "Routes.h"
 
 #include "AuditLog.h"
@@ -13,6 +13,7 @@
 #include "Fees.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "Ledger.h"
 #include "Penalties.h"
 #include "Records.h"
 #include "Router.h"
@@ -86,20 +87,25 @@ void applySurcharges(Call &call)
                 rules.push_back(r.data);
         }
         const std::string today = clock::limaToday();
-        for (const Document &fee : call.services.documents.list(records::kFees, buildingrecords::scopeOf(building))) {
-            if (fees::statusOf(fee.data, today) != "OVERDUE")
+        const DocumentScope scope = buildingrecords::scopeOf(building);
+        const std::vector<Document> fees = call.services.documents.list(records::kFees, scope);
+        const ledger::Books books =
+            ledger::compute(fees, call.services.documents.list(records::kUnitPayments, scope), today);
+        for (const Document &fee : fees) {
+            if (books.fee(fee).status != "OVERDUE")
                 continue;
             json updated = fee.data;
             updated["surcharge"] = penalties::surchargeFor(fee.data.value("amount", 0.0),
                                                            fee.data.value("dueDate", std::string()), rules, today);
             if (updated["surcharge"] == fee.data.value("surcharge", json(0.0)))
                 continue;
-            call.services.documents.patch(records::kFees, fee.id,
-                                          {{"surcharge", updated["surcharge"]}, {"status", fees::statusOf(updated, today)}});
+            call.services.documents.patch(records::kFees, fee.id, {{"surcharge", updated["surcharge"]}});
             audit::record(call, {building.id, audit::kFee, fee.id, audit::kUpdate,
                                  audit::changes(fee.data, updated, {"surcharge"})});
             ++changed;
         }
+        // A higher bill may take more of the units' credit.
+        ledger::settle(call.services.documents, scope, today);
     });
     sendJson(call.res, {{"updated", changed}});
 }

@@ -10,6 +10,7 @@
 #include "Fees.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "Ledger.h"
 #include "PublicUrl.h"
 #include "Records.h"
 #include "RequestContext.h"
@@ -55,13 +56,20 @@ std::vector<Document> ofMyUnits(Call &call, const Residence &r, const char *coll
     return out;
 }
 
+// The books of the resident's units.
+ledger::Books booksOf(Call &call, const Residence &r, const std::vector<Document> &fees)
+{
+    return ledger::compute(fees, ofMyUnits(call, r, records::kUnitPayments), clock::limaToday());
+}
+
 void myFees(Call &call)
 {
     const Residence r = residenceOf(call);
-    const std::string today = clock::limaToday();
+    const std::vector<Document> fees = ofMyUnits(call, r, records::kFees);
+    const ledger::Books books = booksOf(call, r, fees);
     json list = json::array();
-    for (const Document &fee : ofMyUnits(call, r, records::kFees))
-        list.push_back(fees::clientJson(fee, today, call.services.publicBaseUrl));
+    for (const Document &fee : fees)
+        list.push_back(fees::clientJson(fee, books.fee(fee), call.services.publicBaseUrl));
     sendJson(call.res, list);
 }
 
@@ -77,7 +85,7 @@ void attachReceipt(Call &call)
         const auto fee = call.services.documents.get(records::kFees, call.param("feeId"));
         if (!fee || fee->scope.companyId != r.companyId || !r.unitIds.count(fee->data.value("unitId", std::string())))
             throw HttpError(404, "Cuota no encontrada");
-        if (fees::statusOf(fee->data, clock::limaToday()) == "PAID")
+        if (booksOf(call, r, ofMyUnits(call, r, records::kFees)).fee(*fee).status == "PAID")
             throw HttpError(409, "La cuota ya está pagada");
         call.services.documents.patch(records::kFees, fee->id, {{"receipt", *url}, {"receiptAt", clock::nowIso()}});
     });

@@ -7,13 +7,14 @@
 #include "Clock.h"
 #include "Database.h"
 #include "DocumentStore.h"
+#include "Fees.h"
 #include "JsonIo.h"
+#include "Ledger.h"
 #include "Records.h"
 #include "RequestContext.h"
 #include "Router.h"
 #include "Services.h"
 
-#include <cmath>
 #include <set>
 
 namespace kavelo::server {
@@ -69,11 +70,6 @@ void profile(Call &call)
     sendJson(call.res, out);
 }
 
-double money(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
-
 void debtSummary(Call &call)
 {
     const RequestContext ctx = guards::session(call);
@@ -83,22 +79,22 @@ void debtSummary(Call &call)
     DocumentScope scope;
     scope.companyId = ctx.tenant->id;
     const std::string today = clock::limaToday();
-    double overdue = 0, pending = 0;
+    std::int64_t overdue = 0, pending = 0;
     int overdueCount = 0, pendingCount = 0;
-    for (const Document &fee : call.services.documents.list(records::kFees, scope)) {
-        const std::string unitId = fee.data.value("unitId", std::string());
-        if (!units.count(unitId) || !records::isPendingFee(fee.data))
+    for (const std::string &unitId : units) {
+        const ledger::Books books = ledger::load(call.services.documents, scope, today, unitId);
+        const ledger::UnitAccount *account = books.unit(unitId);
+        if (!account)
             continue;
-        const double balance = records::feeBalance(fee.data);
-        pending += balance;
-        ++pendingCount;
-        if (records::isOverdueFee(fee.data, today)) {
-            overdue += balance;
-            ++overdueCount;
+        overdue += account->overdue;
+        pending += account->balance;
+        for (const auto &[id, fee] : account->fees) {
+            overdueCount += fee.status == "OVERDUE";
+            pendingCount += fee.status != "PAID" && fee.status != "CANCELLED";
         }
     }
-    sendJson(call.res, {{"totalOverdue", money(overdue)}, {"overdueCount", overdueCount},
-                        {"totalPending", money(pending)}, {"pendingCount", pendingCount}});
+    sendJson(call.res, {{"totalOverdue", fees::fromCents(overdue)}, {"overdueCount", overdueCount},
+                        {"totalPending", fees::fromCents(pending)}, {"pendingCount", pendingCount}});
 }
 
 // Records the caller filed himself (claims, bookings).

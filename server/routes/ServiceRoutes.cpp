@@ -3,7 +3,10 @@
 // service and period (month, year) GET/POST …/services/{s}/readings (a unit's
 // meter reading; the previous reading is the unit's latest of an earlier
 // period, and a reading below it is refused unless marked "meterReset"; a
-// second reading of the same unit and period replaces the first), GET
+// second reading of the same unit and period replaces the first, keeping its
+// previous reading when there is no earlier period; the unit's next reading
+// then starts from it, and a reading above that next one is refused unless
+// the next one is a meter reset), GET
 // …/consumption-summary, GET/POST …/utility-receipts (the bill, or null; a
 // second bill of the period replaces the first), POST …/preview (the split
 // of a total, see Distribution.h) and POST …/generate (one fee per line of
@@ -19,6 +22,7 @@
 #include "FinanceUnits.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "Ledger.h"
 #include "PublicUrl.h"
 #include "Records.h"
 #include "Router.h"
@@ -272,6 +276,11 @@ double requireReading(const json &body)
     return std::round(it->get<double>() * 1000.0) / 1000.0;
 }
 
+double consumption(double previous, double current)
+{
+    return std::round((current - previous) * 1000.0) / 1000.0;
+}
+
 std::string readingText(double value)
 {
     std::string text = std::to_string(value);
@@ -303,18 +312,34 @@ void recordReading(Call &call)
         const int index = period.year * 12 + period.month;
         std::optional<Document> sameMonth;
         std::optional<Document> before;   // the latest of an earlier period
+        std::optional<Document> after;    // the first of a later period
         for (Document &r : readingsOf(call, building, service.id, unitId)) {
             const int at = periodIndex(r.data);
             if (at == index)
                 sameMonth = r;
             else if (at < index && (!before || at > periodIndex(before->data)))
                 before = r;
+            else if (at > index && (!after || at < periodIndex(after->data)))
+                after = r;
         }
-        const double previous = meterReset || !before ? 0.0 : before->data.value("currentReading", 0.0);
+        // Without an earlier reading, a correction keeps the previous reading
+        // the period had (the first reading of a meter starts from 0).
+        const double previous = meterReset ? 0.0
+                                : before   ? before->data.value("currentReading", 0.0)
+                                : sameMonth ? sameMonth->data.value("previousReading", 0.0)
+                                            : 0.0;
         if (current < previous)
             throw HttpError(400, "La lectura actual (" + readingText(current) + ") es menor que la anterior ("
                                      + readingText(previous)
                                      + "). Si el medidor se cambió o se reinició, regístrala como reinicio.");
+        // The next period starts where this one ends, unless its meter was reset.
+        const bool nextFollows = after && !after->data.value("meterReset", false);
+        const double nextReading = nextFollows ? after->data.value("currentReading", 0.0) : 0.0;
+        if (nextFollows && nextReading < current)
+            throw HttpError(400, "La lectura (" + readingText(current) + ") es mayor que la del período siguiente ("
+                                     + readingText(nextReading) + ", " + std::to_string(after->data.value("month", 0))
+                                     + "/" + std::to_string(after->data.value("year", 0))
+                                     + "). Corrige primero esa lectura o regístrala como reinicio del medidor.");
         json data = {{"serviceId", service.id},
                      {"unitId", unit->id},
                      {"unit", {{"id", unit->id}, {"number", unit->number}}},
@@ -322,7 +347,7 @@ void recordReading(Call &call)
                      {"year", period.year},
                      {"previousReading", previous},
                      {"currentReading", current},
-                     {"consumption", std::round((current - previous) * 1000.0) / 1000.0},
+                     {"consumption", consumption(previous, current)},
                      {"readingDate", readingDate},
                      {"meterReset", meterReset},
                      {"photoUrl", photo ? json(*photo) : json(nullptr)}};
@@ -337,6 +362,13 @@ void recordReading(Call &call)
             audit::record(call, {building.id, audit::kMeterReading, created.id, audit::kCreate,
                                  audit::created(created.data, audit::kReadingFields)});
             saved = created.toJson();
+        }
+        if (nextFollows && after->data.value("previousReading", 0.0) != current) {
+            const Document updated = *call.services.documents.patch(
+                records::kMeterReadings, after->id,
+                {{"previousReading", current}, {"consumption", consumption(current, nextReading)}});
+            audit::record(call, {building.id, audit::kMeterReading, updated.id, audit::kUpdate,
+                                 audit::changes(after->data, updated.data, audit::kReadingFields)});
         }
     });
     sendJson(call.res, saved, 201);
@@ -381,7 +413,7 @@ struct Split {
 // Participants are kept in the Split, since the result points at them.
 void computeSplit(Call &call, const Building &building, const json &body, Split &split)
 {
-    split.totalCents = distribution::toCents(fees::requireAmount(body, "totalAmount", true, "Importe total inválido"));
+    split.totalCents = fees::toCents(fees::requireAmount(body, "totalAmount", true, "Importe total inválido"));
     split.period = periodOfBody(body);
     const std::string method = split.service.data.value("distributionMethod", std::string());
     const auto readings = method == distribution::kByConsumption
@@ -436,7 +468,7 @@ void generate(Call &call)
             json data = {{"unitId", line.unitId},
                          {"unit", {{"id", line.unitId}, {"number", line.unitNumber}}},
                          {"description", description},
-                         {"amount", distribution::fromCents(line.cents)},
+                         {"amount", fees::fromCents(line.cents)},
                          {"surcharge", 0.0},
                          {"dueDate", dueDate},
                          {"receipt", nullptr},
@@ -451,6 +483,8 @@ void generate(Call &call)
                                  audit::created(fee.data, audit::kFeeFields)});
         }
         created = r.lines.size();
+        // The units' credit may pay the new fees at once.
+        ledger::settle(call.services.documents, buildingrecords::scopeOf(building), clock::limaToday());
     });
     sendJson(call.res, {{"created", created}}, 201);
 }

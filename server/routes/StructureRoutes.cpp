@@ -20,6 +20,7 @@
 #include "Services.h"
 #include "TextUtil.h"
 
+#include <limits>
 #include <map>
 
 namespace kavelo::server {
@@ -224,18 +225,23 @@ void listUnits(Call &call)
     sendJson(call.res, pageJson(std::move(items), total, page));
 }
 
-// "sqMeters" / "participationCoefficient": absent keeps, null clears, else a number >= 0.
-std::optional<DbValue> optionalNumber(const json &body, const char *key, const char *message)
+// "sqMeters" / "participationCoefficient": absent keeps, null clears, else a
+// number from 0 to `max`.
+std::optional<DbValue> optionalNumber(const json &body, const char *key, double max, const char *message)
 {
     const auto it = body.find(key);
     if (it == body.end())
         return std::nullopt;
     if (it->is_null())
         return DbValue(nullptr);
-    if (!it->is_number() || it->get<double>() < 0)
+    if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= max))
         throw HttpError(400, message);
     return DbValue(it->get<double>());
 }
+
+// A participation coefficient is a percentage.
+constexpr double kMaxCoefficient = 100.0;
+constexpr double kAnyArea = std::numeric_limits<double>::max();
 
 std::string checkedChoice(const json &body, const char *key, const std::string &fallback, bool (*valid)(const std::string &),
                           const char *message)
@@ -268,7 +274,7 @@ void createUnit(Call &call)
     const std::string number = checkedNumber(requireString(body, "number"));
     const std::string floorId = requireString(body, "floorId");
     const auto towerId = optionalString(body, "towerId");
-    const auto sqMeters = optionalNumber(body, "sqMeters", "Los metros cuadrados deben ser un número positivo");
+    const auto sqMeters = optionalNumber(body, "sqMeters", kAnyArea, "Los metros cuadrados deben ser un número positivo");
     const std::string status = checkedChoice(body, "status", "AVAILABLE", validStatus, "Estado de unidad inválido");
     const std::string type = checkedChoice(body, "type", "APARTMENT", validType, "Tipo de unidad inválido");
 
@@ -303,10 +309,10 @@ void updateUnit(Call &call)
     db.transaction([&] {
         if (db.scalar("SELECT count(*) FROM units WHERE id = ? AND building_id = ?", {unitId, building.id}) == 0)
             throw HttpError(404, "Unidad no encontrada");
-        if (const auto c = optionalNumber(body, "participationCoefficient",
-                                          "El coeficiente de participación debe ser un número positivo"))
+        if (const auto c = optionalNumber(body, "participationCoefficient", kMaxCoefficient,
+                                          "El coeficiente de participación debe ser un porcentaje entre 0 y 100"))
             db.exec("UPDATE units SET participation_coefficient = ? WHERE id = ?", {*c, unitId});
-        if (const auto m = optionalNumber(body, "sqMeters", "Los metros cuadrados deben ser un número positivo"))
+        if (const auto m = optionalNumber(body, "sqMeters", kAnyArea, "Los metros cuadrados deben ser un número positivo"))
             db.exec("UPDATE units SET sq_meters = ? WHERE id = ?", {*m, unitId});
         if (body.contains("status"))
             db.exec("UPDATE units SET status = ? WHERE id = ?",

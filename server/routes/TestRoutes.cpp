@@ -1,13 +1,18 @@
 // /__test endpoints, served only with --test-controls: fault injection and
-// direct changes that tests need (company status, token expiry, the clock).
+// direct changes that tests need (company status, token expiry, the clock, a
+// payment commitment for a unit).
 #include "Routes.h"
 
 #include "Clock.h"
 #include "Companies.h"
+#include "Crypto.h"
+#include "Database.h"
 #include "DocumentStore.h"
+#include "Fees.h"
 #include "FaultQueue.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "Records.h"
 #include "Router.h"
 #include "Services.h"
 #include "TokenService.h"
@@ -87,6 +92,49 @@ void shiftClock(Call &call)
     sendJson(call.res, {{"shiftSeconds", *shift}});
 }
 
+// {"unitId", "status" (default ACTIVE), "installments": [{"amount", "dueDate"}]}:
+// a payment commitment of the unit, as if its resident had asked for it.
+void createCommitment(Call &call)
+{
+    const json body = bodyObject(call.req);
+    Database &db = call.services.db;
+    const auto unit = db.queryOne("SELECT u.id, u.number, u.building_id, b.company_id FROM units u"
+                                  " JOIN buildings b ON b.id = u.building_id WHERE u.id = ?",
+                                  {requireString(body, "unitId")});
+    if (!unit)
+        throw HttpError(404, "Unidad no encontrada");
+    const auto list = body.find("installments");
+    if (list == body.end() || !list->is_array() || list->empty())
+        throw HttpError(400, "\"installments\" debe ser una lista");
+    json installments = json::array();
+    double total = 0;
+    for (const json &i : *list) {
+        if (!i.is_object())
+            throw HttpError(400, "Cuota inválida");
+        const double amount = fees::requireAmount(i, "amount", false, "Monto de cuota inválido");
+        installments.push_back({{"id", crypto::newId("ins")},
+                                {"installmentNo", installments.size() + 1},
+                                {"amount", amount},
+                                {"dueDate", fees::requireDate(i, "dueDate", "Fecha de cuota inválida")},
+                                {"status", "PENDING"}});
+        total += amount;
+    }
+    DocumentScope scope;
+    scope.companyId = unit->text("company_id");
+    scope.buildingId = unit->text("building_id");
+    const Document c = call.services.documents.create(
+        records::kCommitments, scope,
+        {{"unitId", unit->text("id")},
+         {"unit", {{"id", unit->text("id")}, {"number", unit->text("number")}}},
+         {"requestedBy", {{"id", nullptr}, {"name", "Residente"}, {"lastName", "de prueba"}}},
+         {"status", optionalString(body, "status").value_or("ACTIVE")},
+         {"totalAmount", fees::roundCents(total)},
+         {"rejectionReason", nullptr},
+         {"installments", std::move(installments)}},
+        "cmt");
+    sendJson(call.res, c.toJson(), 201);
+}
+
 void listDocuments(Call &call)
 {
     json items = json::array();
@@ -108,6 +156,7 @@ void registerTestRoutes(Router &router)
         .patch("/__test/companies/{subdomain}", updateCompany)
         .post("/__test/expire-access-tokens", expireAccessTokens)
         .post("/__test/clock", shiftClock)
+        .post("/__test/commitments", createCommitment)
         .get("/__test/documents/{collection}", listDocuments);
 }
 

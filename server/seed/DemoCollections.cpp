@@ -1,10 +1,11 @@
 // Demo collections of "Torres del Sol - San Isidro" (bld-tds-1): overdue
-// fees that put one unit in every delinquency bracket beside the demo
-// resident's (A-301, 40 days: "MOROSO"): B-102 3 days ("AL_DIA"), A-202 12
-// days ("POR_VENCER"), B-201 22 days with a surcharge ("MORA_TEMPRANA") and
-// A-502, without residents, 95 and 120 days ("CRITICO"); penalty and
-// reminder rules, one of each switched off; and one payment commitment in
-// every status. Dates are relative to the day the database is made.
+// fees that fill every bracket of the delinquency report beside the demo
+// resident's (A-301, 40 days: "MOROSO"): B-102 3 days, A-202 12 days and
+// B-201 22 days with a surcharge ("MORA_TEMPRANA"), and A-502, without
+// residents, 95 and 120 days ("CRITICO"); penalty and reminder rules, one of
+// each switched off; and one payment commitment in every status (the active
+// one with nothing overdue, or the daily run would break it). Dates are
+// relative to the day the database is made.
 #include "Seed.h"
 
 #include "Clock.h"
@@ -126,7 +127,7 @@ void demoCollections(Database &db)
     commitment(docs, "cmt-tds-3", kElena, "BREACHED",
                json::array({installment("ins-tds-3-1", 1, 190.0, -40), installment("ins-tds-3-2", 2, 190.0, -10)}));
     commitment(docs, "cmt-tds-2", kCarlos, "ACTIVE",
-               json::array({installment("ins-tds-2-1", 1, 110.0, -30, 31), installment("ins-tds-2-2", 2, 105.0, -2),
+               json::array({installment("ins-tds-2-1", 1, 110.0, -30, 31), installment("ins-tds-2-2", 2, 105.0, 2),
                             installment("ins-tds-2-3", 3, 105.0, 28)}));
     commitment(docs, "cmt-tds-1", kLuis, "PENDING",
                json::array({installment("ins-tds-1-1", 1, 350.0, 10), installment("ins-tds-1-2", 2, 367.5, 40)}));

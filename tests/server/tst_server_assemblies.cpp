@@ -141,6 +141,9 @@ private slots:
         m_server = std::make_unique<KaveloServerProcess>();
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
         m_http = std::make_unique<ServerClient>(m_server->port());
+        // Mirador's assemblies module is on here, so that its accounts try
+        // the company boundary rather than the module switch.
+        QVERIFY(m_server->setCompanyFeatures(QStringLiteral("mirador"), {{"asambleas", true}}));
     }
 
     void cleanupTestCase() { m_server.reset(); }

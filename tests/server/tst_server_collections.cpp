@@ -1,16 +1,19 @@
 // kavelo-server over real HTTP: the delinquency report with its brackets,
 // the recovery dashboard, reminder rules, payment commitments and their
-// changes, the account statement of every unit, and the refusals of the
-// wrong role and company.
+// changes (an instalment pays the unit's fees), the daily run that sends
+// reminders and breaks commitments, the account statement of every unit,
+// and the refusals of the wrong role and company.
 #include "KaveloServerProcess.h"
 #include "ServerClient.h"
 #include "testmain.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using kavelo::test::KaveloServerProcess;
@@ -20,6 +23,8 @@ namespace {
 const QString kPassword = KaveloServerProcess::demoPassword();
 const QString kCompanyAdmin = QStringLiteral("empresa@torres-del-sol.pe");
 const QString kResident = QStringLiteral("residente@torres-del-sol.pe");
+const QString kCarlos = QStringLiteral("carlos.ramirez@correo.pe");   // B-201
+const QString kElena = QStringLiteral("elena.rios@correo.pe");
 const QString kOtherAdmin = QStringLiteral("multi@kavelo.pe"); // signed into Mirador
 const QString kSanIsidro = QStringLiteral("/buildings/bld-tds-1");
 const QString kMiraflores = QStringLiteral("/buildings/bld-tds-2");
@@ -51,6 +56,20 @@ QString day(int offset)
 {
     // Lima is UTC-5 all year.
     return QDateTime::currentDateTimeUtc().addSecs(-5 * 3600).date().addDays(offset).toString(Qt::ISODate);
+}
+
+qint64 cents(double amount)
+{
+    return std::llround(amount * 100.0);
+}
+
+// What a fee's list of payments adds up to, in cents.
+qint64 paidCents(const QJsonObject &fee)
+{
+    qint64 sum = 0;
+    for (const QJsonValue &p : fee.value("payments").toArray())
+        sum += cents(p.toObject().value("amount").toDouble());
+    return sum;
 }
 
 } // namespace
@@ -101,11 +120,22 @@ private slots:
         m_server = std::make_unique<KaveloServerProcess>();
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
         m_http = std::make_unique<ServerClient>(m_server->port());
+        // Mirador's modules are on here, so that its administrator tries the
+        // company boundary rather than the module switches.
+        QVERIFY(m_server->setCompanyFeatures(QStringLiteral("mirador"), {{"finanzas", true}, {"cobranza", true}}));
     }
 
     void cleanupTestCase() { m_server.reset(); }
 
-    // The demo building has one unit in every bracket, the longest overdue first.
+    QJsonObject statementOf(const QString &building, const QString &number)
+    {
+        return byUnit(http().get(building + "/fees/account-statement", admin()).json().value("statements").toArray(),
+                      number);
+    }
+
+    // The demo building fills every bracket of the report, the longest
+    // overdue first; a unit in the report is late, so none is "al día" or
+    // "por vencer".
     void report_demoUnitsFillEveryBracket()
     {
         const QJsonObject r = report(kSanIsidro);
@@ -116,7 +146,7 @@ private slots:
             brackets << v.toObject().value("bracket").toString();
         }
         QCOMPARE(units, QStringList({"A-502", "A-301", "B-201", "A-202", "B-102"}));
-        QCOMPARE(brackets, QStringList({"CRITICO", "MOROSO", "MORA_TEMPRANA", "POR_VENCER", "AL_DIA"}));
+        QCOMPARE(brackets, QStringList({"CRITICO", "MOROSO", "MORA_TEMPRANA", "MORA_TEMPRANA", "MORA_TEMPRANA"}));
 
         const QJsonObject critical = byUnit(delinquents, "A-502");
         QCOMPARE(critical.value("feeCount").toInt(), 2);
@@ -154,10 +184,10 @@ private slots:
         QTest::addColumn<QString>("unitId");
         QTest::addColumn<int>("daysLate");
         QTest::addColumn<QString>("bracket");
-        QTest::newRow("1 day") << "unt-tds-2-101" << 1 << "AL_DIA";
-        QTest::newRow("5 days") << "unt-tds-2-102" << 5 << "AL_DIA";
-        QTest::newRow("6 days") << "unt-tds-2-103" << 6 << "POR_VENCER";
-        QTest::newRow("15 days") << "unt-tds-2-201" << 15 << "POR_VENCER";
+        QTest::newRow("1 day") << "unt-tds-2-101" << 1 << "MORA_TEMPRANA";
+        QTest::newRow("5 days") << "unt-tds-2-102" << 5 << "MORA_TEMPRANA";
+        QTest::newRow("6 days") << "unt-tds-2-103" << 6 << "MORA_TEMPRANA";
+        QTest::newRow("15 days") << "unt-tds-2-201" << 15 << "MORA_TEMPRANA";
         QTest::newRow("16 days") << "unt-tds-2-202" << 16 << "MORA_TEMPRANA";
         QTest::newRow("30 days") << "unt-tds-2-203" << 30 << "MORA_TEMPRANA";
         QTest::newRow("31 days") << "unt-tds-2-301" << 31 << "MOROSO";
@@ -192,7 +222,7 @@ private slots:
         row = byUnit(report(kMiraflores).value("delinquents").toArray(), unitNumber);
         QCOMPARE(row.value("oldestDueDays").toInt(), 1);
         QCOMPARE(row.value("feeCount").toInt(), 1);
-        QCOMPARE(row.value("bracket").toString(), QStringLiteral("AL_DIA"));
+        QCOMPARE(row.value("bracket").toString(), QStringLiteral("MORA_TEMPRANA"));
     }
 
     void dashboard_countsCommitmentsAndRecovery()
@@ -248,11 +278,14 @@ private slots:
             statuses << v.toObject().value("status").toString();
         statuses.sort();
         QCOMPARE(statuses, QStringList({"ACTIVE", "BREACHED", "CANCELLED", "FULFILLED", "PENDING", "REJECTED"}));
-        // Instalments read OVERDUE once due unpaid.
+        // The active one has nothing overdue; instalments read OVERDUE once
+        // due unpaid, as in the breached one.
         const QJsonArray active = commitment("cmt-tds-2").value("installments").toArray();
         QCOMPARE(active.at(0).toObject().value("status").toString(), QStringLiteral("PAID"));
-        QCOMPARE(active.at(1).toObject().value("status").toString(), QStringLiteral("OVERDUE"));
+        QCOMPARE(active.at(1).toObject().value("status").toString(), QStringLiteral("PENDING"));
         QCOMPARE(active.at(2).toObject().value("status").toString(), QStringLiteral("PENDING"));
+        for (const QJsonValue &i : commitment("cmt-tds-3").value("installments").toArray())
+            QCOMPARE(i.toObject().value("status").toString(), QStringLiteral("OVERDUE"));
     }
 
     void commitments_reviewAndCancel()
@@ -288,7 +321,10 @@ private slots:
         QCOMPARE(rejected.value("rejectionReason").toString(), QStringLiteral("Rechazado desde la app móvil"));
     }
 
-    void commitments_payingEveryInstalmentFulfils()
+    // An instalment is a payment on the unit's unpaid fees, oldest first:
+    // the report, the statement and the resident's fees all move; paying the
+    // last one fulfils the commitment.
+    void commitments_instalmentsPayTheUnitsFees()
     {
         const Reply paid = payInstallment("ins-tds-2-1");
         QCOMPARE(paid.status, 409);
@@ -296,15 +332,131 @@ private slots:
         QCOMPARE(http().post(kSanIsidro + "/collections/commitments/installments/ins-tds-2-2/pay",
                              {{"paymentDate", "ayer"}, {"method", "YAPE"}}, admin()).status,
                  400);
+
+        // Carlos (B-201) owes fee-tds-11 (300 + 20, 22 days late) and
+        // fee-tds-6 (300, due in 15 days).
+        const QJsonObject reportBefore = byUnit(report(kSanIsidro).value("delinquents").toArray(), "B-201");
+        const QJsonObject statementBefore = statementOf(kSanIsidro, "B-201");
         QCOMPARE(payInstallment("ins-tds-2-2").status, 200);
         QCOMPARE(commitment("cmt-tds-2").value("status").toString(), QStringLiteral("ACTIVE"));
+        const QJsonObject reportAfter = byUnit(report(kSanIsidro).value("delinquents").toArray(), "B-201");
+        QCOMPARE(cents(reportAfter.value("totalOwed").toDouble()), cents(reportBefore.value("totalOwed").toDouble()) - 10500);
+        const QJsonObject statementAfter = statementOf(kSanIsidro, "B-201");
+        QCOMPARE(cents(statementAfter.value("totalPaid").toDouble()),
+                 cents(statementBefore.value("totalPaid").toDouble()) + 10500);
+        QCOMPARE(cents(statementAfter.value("balance").toDouble()),
+                 cents(statementBefore.value("balance").toDouble()) - 10500);
+        const QJsonArray carlos = array(http().get(QStringLiteral("/me/fees"), as(kCarlos)));
+        QCOMPARE(paidCents(byKey(carlos, "id", "fee-tds-11")), 10500);
+        QCOMPARE(paidCents(byKey(carlos, "id", "fee-tds-6")), 0);
+
         QCOMPARE(payInstallment("ins-tds-2-3").status, 200);
         const QJsonObject done = commitment("cmt-tds-2");
         QCOMPARE(done.value("status").toString(), QStringLiteral("FULFILLED"));
         QCOMPARE(done.value("installments").toArray().at(2).toObject().value("status").toString(), QStringLiteral("PAID"));
+        QCOMPARE(paidCents(byKey(array(http().get(QStringLiteral("/me/fees"), as(kCarlos))), "id", "fee-tds-11")), 21000);
         // Only an active commitment takes payments.
         QCOMPARE(payInstallment("ins-tds-3-2").status, 409);
         QCOMPARE(payInstallment("ins-nope").status, 404);
+    }
+
+    // What an instalment brings beyond the unit's debt stays as its credit
+    // and pays its next fee.
+    void commitments_instalmentBeyondTheDebtIsCredit()
+    {
+        const QString unit = QStringLiteral("unt-tds-2-402");
+        QCOMPARE(http().post(kMiraflores + "/fees", {{"unitId", unit}, {"description", "Cuota"}, {"amount", 50},
+                                                     {"dueDate", day(-3)}},
+                             admin()).status,
+                 201);
+        const Reply made = http().post(QStringLiteral("/__test/commitments"),
+                                       {{"unitId", unit}, {"installments", QJsonArray{QJsonObject{{"amount", 80},
+                                                                                                  {"dueDate", day(5)}}}}});
+        QCOMPARE(made.status, 201);
+        const QString installment = made.json().value("installments").toArray().first().toObject().value("id").toString();
+        QCOMPARE(http().post(kMiraflores + "/collections/commitments/installments/" + installment + "/pay",
+                             {{"paymentDate", day(0)}, {"method", "CASH"}}, admin()).status,
+                 200);
+        QJsonObject s = statementOf(kMiraflores, "402");
+        QCOMPARE(cents(s.value("totalInvoiced").toDouble()), 5000);
+        QCOMPARE(cents(s.value("totalPaid").toDouble()), 8000);
+        QCOMPARE(cents(s.value("credit").toDouble()), 3000);
+        QCOMPARE(cents(s.value("balance").toDouble()), 0);
+        QVERIFY(byUnit(report(kMiraflores).value("delinquents").toArray(), "402").isEmpty());
+
+        const Reply next = http().post(kMiraflores + "/fees", {{"unitId", unit}, {"description", "Cuota"}, {"amount", 40},
+                                                               {"dueDate", day(10)}},
+                                       admin());
+        QCOMPARE(next.json().value("status").toString(), QStringLiteral("PARTIAL"));
+        QCOMPARE(paidCents(next.json()), 3000);
+        s = statementOf(kMiraflores, "402");
+        QCOMPARE(cents(s.value("credit").toDouble()), 0);
+        QCOMPARE(cents(s.value("balance").toDouble()), 1000);
+    }
+
+    // Once a day the server sends the reminders that fall due, once per
+    // rule, fee and day, and breaks the commitments left unpaid; moving its
+    // clock moves the day.
+    void dailyRun_sendsRemindersAndBreaksCommitments()
+    {
+        KaveloServerProcess fresh;
+        QVERIFY(fresh.isRunning());
+        ServerClient client(fresh.port());
+        auto signIn = [&](const QString &email) { return Auth{client.login(email, kPassword).accessToken, {}}; };
+        Auth a = signIn(kCompanyAdmin);
+        QCOMPARE(client.post(kSanIsidro + "/collections/reminder-rules",
+                             {{"name", "Vence pronto"}, {"trigger", "BEFORE_DUE"}, {"offsetDays", 2},
+                              {"channels", QJsonArray{"IN_APP"}},
+                              {"messageTemplate", "Tu cuota de {{amount}} vence el {{dueDate}}."}},
+                             a).status,
+                 201);
+        QCOMPARE(client.post(kSanIsidro + "/fees", {{"unitId", "unt-tds-1-a-202"}, {"description", "Ascensor"},
+                                                    {"amount", 123.45}, {"dueDate", day(3)}},
+                             a).status,
+                 201);
+        const QString due = QDate::fromString(day(3), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString text = QStringLiteral("Tu cuota de S/ 123.45 vence el ") + due + QStringLiteral(".");
+        // Elena lives in A-202. Tokens are signed for anew after each move of
+        // the clock, which outlives them.
+        auto reminders = [&](const Auth &elena) {
+            int n = 0;
+            for (const QJsonValue &v : QJsonDocument::fromJson(client.get("/notifications", elena).body).array())
+                n += v.toObject().value("message").toString() == text
+                     && v.toObject().value("title").toString() == QStringLiteral("Vence pronto");
+            return n;
+        };
+        auto commitmentStatus = [&](const Auth &admin, const char *id) {
+            const QByteArray list = client.get(kSanIsidro + "/collections/commitments", admin).body;
+            return byKey(QJsonDocument::fromJson(list).array(), "id", id).value("status").toString();
+        };
+        auto shiftDays = [&](int days) {
+            return fresh.testControl("POST", "/clock", {{"shiftSeconds", days * 86400}}) == 200;
+        };
+        QCOMPARE(reminders(signIn(kElena)), 0);
+        QVERIFY(shiftDays(1));
+        Auth elena = signIn(kElena);
+        QTRY_COMPARE_WITH_TIMEOUT(reminders(elena), 1, 5000);
+        // The same day again (the clock goes on and back) sends nothing new.
+        QVERIFY(shiftDays(2));
+        QTest::qWait(1200);
+        QVERIFY(shiftDays(1));
+        QTest::qWait(1200);
+        elena = signIn(kElena);
+        QCOMPARE(reminders(elena), 1);
+        a = signIn(kCompanyAdmin);
+        QCOMPARE(commitmentStatus(a, "cmt-tds-2"), QStringLiteral("ACTIVE"));
+
+        // Three days on, cmt-tds-2's second instalment (due in 2 days) is
+        // late: the commitment breaks. An approved one with nothing late stays.
+        QCOMPARE(client.patch(kSanIsidro + "/collections/commitments/cmt-tds-1/review", {{"action", "APPROVE"}}, a).status,
+                 200);
+        QVERIFY(shiftDays(3));
+        a = signIn(kCompanyAdmin);
+        QTRY_COMPARE_WITH_TIMEOUT(commitmentStatus(a, "cmt-tds-2"), QStringLiteral("BREACHED"), 5000);
+        QCOMPARE(commitmentStatus(a, "cmt-tds-1"), QStringLiteral("ACTIVE"));
+        const QJsonObject dashboard = client.get(kSanIsidro + "/fees/delinquency-dashboard", a).json();
+        QCOMPARE(dashboard.value("commitments").toObject().value("breached").toInt(), 2);
+        QCOMPARE(dashboard.value("commitments").toObject().value("active").toInt(), 1);
     }
 
     // Generated fees show up in the units' statements; payments lower the balance.

@@ -1,7 +1,8 @@
 // kavelo-server over real HTTP: fees with their statuses, payments and voids,
-// bulk creation, payment methods, the split of a service bill, the
-// resident's own fees, methods and readings, and the refusals of the wrong
-// role and company.
+// the surplus of an overpayment as the unit's credit, bulk creation, payment
+// methods, the split of a service bill, meter readings and their
+// corrections, the resident's own fees, methods and readings, and the
+// refusals of the wrong role and company.
 #include "KaveloServerProcess.h"
 #include "ServerClient.h"
 #include "testmain.h"
@@ -78,6 +79,9 @@ class TestServerFinance : public QObject
     std::unique_ptr<KaveloServerProcess> m_server;
     std::unique_ptr<ServerClient> m_http;
     QHash<QString, QString> m_tokens;
+    QString m_spare;   // "/buildings/<id>"
+    QString m_spareFloor;
+    int m_spareUnits = 0;
 
     ServerClient &http() { return *m_http; }
 
@@ -101,6 +105,65 @@ class TestServerFinance : public QObject
     QJsonObject fee(const QString &id)
     {
         return byId(array(http().get(kFees, as(kCompanyAdmin))), id);
+    }
+
+    // A unit of its own in a building made for it, so that its fees and
+    // credit meet no other test's.
+    QString freshUnit()
+    {
+        if (m_spare.isEmpty()) {
+            const Reply building = http().post(QStringLiteral("/buildings"),
+                                               {{"name", "Anexo"}, {"address", "Av. Prueba 200"}}, as(kCompanyAdmin));
+            m_spare = QStringLiteral("/buildings/") + building.json().value("id").toString();
+            const Reply floor = http().post(m_spare + "/floors", {{"number", 1}}, as(kCompanyAdmin));
+            if (floor.status != 201)
+                qWarning() << "floor answered" << floor.status << floor.body;
+            m_spareFloor = floor.json().value("id").toString();
+        }
+        const Reply unit = http().post(m_spare + "/units", {{"number", QStringLiteral("S-%1").arg(++m_spareUnits)},
+                                                            {"floorId", m_spareFloor}},
+                                       as(kCompanyAdmin));
+        if (unit.status != 201)
+            qWarning() << "unit answered" << unit.status << unit.body;
+        return unit.json().value("id").toString();
+    }
+
+    // The account statement's line of a unit of that building.
+    QJsonObject spareStatement(const QString &unitId)
+    {
+        const QJsonArray lines = http().get(m_spare + "/fees/account-statement", as(kCompanyAdmin))
+                                     .json()
+                                     .value("statements")
+                                     .toArray();
+        for (const QJsonValue &v : lines) {
+            if (v.toObject().value("unit").toObject().value("id").toString() == unitId)
+                return v.toObject();
+        }
+        return {};
+    }
+
+    QJsonObject spareFee(const QString &id)
+    {
+        return byId(array(http().get(m_spare + "/fees", as(kCompanyAdmin))), id);
+    }
+
+    QString spareFeeFor(const QString &unitId, double amount, const QString &due)
+    {
+        const Reply r = http().post(m_spare + "/fees",
+                                    {{"unitId", unitId}, {"description", "Cuota"}, {"amount", amount}, {"dueDate", due}},
+                                    as(kCompanyAdmin));
+        if (r.status != 201)
+            qWarning() << "create fee answered" << r.status << r.body;
+        return r.json().value("id").toString();
+    }
+
+    // What the fee's own list of payments adds up to, in cents.
+    static qint64 paidCents(const QJsonObject &fee)
+    {
+        qint64 sum = 0;
+        for (const QJsonValue &p : fee.value("payments").toArray())
+            sum += cents(p.toObject().value("amount").toDouble());
+        return sum;
     }
 
     QString createFee(double amount, const QString &due, const QString &unitId = QStringLiteral("unt-tds-1-a-101"))
@@ -166,6 +229,9 @@ private slots:
         m_server = std::make_unique<KaveloServerProcess>();
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
         m_http = std::make_unique<ServerClient>(m_server->port());
+        // Mirador's modules are on here, so that its accounts try the
+        // company boundary rather than the module switches.
+        QVERIFY(m_server->setCompanyFeatures(QStringLiteral("mirador"), {{"finanzas", true}, {"cobranza", true}}));
     }
 
     void cleanupTestCase() { m_server.reset(); }
@@ -220,9 +286,62 @@ private slots:
         QCOMPARE(history.size(), 2);
         QVERIFY(byId(history, secondId).value("voided").toBool());
 
-        // Overpaying settles it too.
-        QCOMPARE(pay(id, 500).status, 201);
+        // Paying the rest settles it again; a paid fee takes no more.
+        QCOMPARE(pay(id, 60).status, 201);
         QCOMPARE(fee(id).value("status").toString(), QStringLiteral("PAID"));
+        const Reply again = pay(id, 500);
+        QCOMPARE(again.status, 409);
+        QCOMPARE(again.message(), QStringLiteral("La cuota ya está pagada"));
+        QCOMPARE(array(http().get(QStringLiteral("%1/%2/payments").arg(kFees, id), as(kCompanyAdmin))).size(), 3);
+    }
+
+    // What a payment brings beyond its fee's balance is the unit's credit: it
+    // pays the unit's other unpaid fees oldest first, then its next fees, and
+    // a void takes it back. The statement keeps billed - paid + credit = balance.
+    void overpayment_becomesCreditForTheUnitsFees()
+    {
+        const QString unit = freshUnit();
+        const QString older = spareFeeFor(unit, 100, day(-10));
+        const QString paidOn = spareFeeFor(unit, 100, day(10));
+        const Reply over = http().post(QStringLiteral("%1/fees/%2/payments").arg(m_spare, paidOn),
+                                       {{"amount", 250}, {"paymentDate", day(0)}, {"method", "CASH"}}, as(kCompanyAdmin));
+        QCOMPARE(over.status, 201);
+        QCOMPARE(spareFee(paidOn).value("status").toString(), QStringLiteral("PAID"));
+        QCOMPARE(paidCents(spareFee(paidOn)), 10000);
+        // The older fee took 100 of the surplus; 50 are left as credit.
+        QCOMPARE(spareFee(older).value("status").toString(), QStringLiteral("PAID"));
+        QCOMPARE(paidCents(spareFee(older)), 10000);
+        QJsonObject s = spareStatement(unit);
+        QCOMPARE(cents(s.value("totalInvoiced").toDouble()), 20000);
+        QCOMPARE(cents(s.value("totalPaid").toDouble()), 25000);
+        QCOMPARE(cents(s.value("credit").toDouble()), 5000);
+        QCOMPARE(cents(s.value("balance").toDouble()), 0);
+        // A paid fee refuses more money, whoever paid it.
+        QCOMPARE(http().post(QStringLiteral("%1/fees/%2/payments").arg(m_spare, older),
+                             {{"amount", 10}, {"paymentDate", day(0)}, {"method", "CASH"}}, as(kCompanyAdmin)).status,
+                 409);
+
+        // The next fee takes the credit at once.
+        const QString next = spareFeeFor(unit, 80, day(20));
+        QCOMPARE(spareFee(next).value("status").toString(), QStringLiteral("PARTIAL"));
+        QCOMPARE(paidCents(spareFee(next)), 5000);
+        s = spareStatement(unit);
+        QCOMPARE(cents(s.value("credit").toDouble()), 0);
+        QCOMPARE(cents(s.value("balance").toDouble()), 3000);
+        QCOMPARE(cents(s.value("upcomingBalance").toDouble()), 3000);
+
+        // Voiding the payment takes back everything it paid.
+        const QString paymentId = over.json().value("id").toString();
+        QCOMPARE(http().patch(QStringLiteral("%1/fees/%2/payments/%3/void").arg(m_spare, paidOn, paymentId), {},
+                              as(kCompanyAdmin)).status,
+                 200);
+        QCOMPARE(spareFee(older).value("status").toString(), QStringLiteral("OVERDUE"));
+        QCOMPARE(spareFee(paidOn).value("status").toString(), QStringLiteral("PENDING"));
+        QCOMPARE(spareFee(next).value("status").toString(), QStringLiteral("PENDING"));
+        s = spareStatement(unit);
+        QCOMPARE(cents(s.value("totalPaid").toDouble()), 0);
+        QCOMPARE(cents(s.value("balance").toDouble()), 28000);
+        QCOMPARE(cents(s.value("overdueBalance").toDouble()), 10000);
     }
 
     void dueDatePassed_isOverdueUntilPaid()
@@ -364,6 +483,102 @@ private slots:
         QCOMPARE(refused.message(), QStringLiteral("Hay unidades sin coeficiente de participación configurado"));
     }
 
+    // A split never gives a unit less than nothing: shares in whole cents,
+    // each less than a cent from its exact part, adding up to the total.
+    void distribution_sharesNeverNegative_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<double>("total");
+        QTest::newRow("9 cents over 18 units") << "EQUAL" << 0.09;
+        QTest::newRow("99 cents over 18 units") << "EQUAL" << 0.99;
+        QTest::newRow("1 cent over 18 units") << "EQUAL" << 0.01;
+        QTest::newRow("nothing") << "EQUAL" << 0.0;
+        QTest::newRow("9 cents by coefficient") << "PERCENTAGE" << 0.09;
+        QTest::newRow("99 cents by coefficient") << "PERCENTAGE" << 0.99;
+        QTest::newRow("a large bill by coefficient") << "PERCENTAGE" << 1234567.89;
+    }
+
+    void distribution_sharesNeverNegative()
+    {
+        QFETCH(QString, method);
+        QFETCH(double, total);
+        // Every unit of San Isidro: 10 of Torre A at 6 %, 8 of Torre B at 5 %.
+        const QString service = method == "EQUAL" ? createService("bld-tds-1", "EQUAL", {}) : QStringLiteral("srv-tds-luz");
+        const QJsonObject p = preview("bld-tds-1", service, total).json();
+        const QJsonArray lines = p.value("lines").toArray();
+        QCOMPARE(lines.size(), 18);
+        qint64 sum = 0, nearest = 0;
+        for (const QJsonValue &v : lines) {
+            const QJsonObject line = v.toObject();
+            // The exact share is cents(total) * part / whole.
+            const qint64 part = method == "EQUAL" ? 1 : line.value("unitNumber").toString().startsWith("A-") ? 6 : 5;
+            const qint64 whole = method == "EQUAL" ? 18 : 100;
+            const qint64 share = cents(line.value("amount").toDouble());
+            QVERIFY2(share >= 0, qPrintable(line.value("unitNumber").toString()));
+            // Less than a cent away: the exact share rounded down, or up.
+            const qint64 exact = cents(total) * part;   // times whole
+            QVERIFY2((share * whole <= exact && exact < (share + 1) * whole)
+                         || ((share - 1) * whole < exact && exact <= share * whole),
+                     qPrintable(QString::number(share)));
+            sum += share;
+            nearest += (2 * exact + whole) / (2 * whole);
+        }
+        QCOMPARE(sum, cents(total));
+        QCOMPARE(cents(p.value("roundingAdjustment").toDouble()), cents(total) - nearest);
+    }
+
+    void distribution_generatedFeesAreNeverNegative()
+    {
+        const QString service = createService("bld-tds-1", "EQUAL", {});
+        const int before = array(http().get(kFees, as(kCompanyAdmin))).size();
+        const Reply r = http().post(QStringLiteral("/buildings/bld-tds-1/services/%1/generate").arg(service),
+                                    {{"totalAmount", 0.99}, {"month", 1}, {"year", 2031}, {"dueDate", day(20)}},
+                                    as(kCompanyAdmin));
+        QCOMPARE(r.status, 201);
+        const QJsonArray fees = array(http().get(kFees, as(kCompanyAdmin)));
+        QCOMPARE(fees.size(), before + 18);
+        qint64 sum = 0;
+        for (int i = 0; i < 18; ++i) {
+            const QJsonObject f = fees[i].toObject();
+            QVERIFY(cents(f.value("amount").toDouble()) >= 5);
+            QVERIFY(cents(f.value("amount").toDouble()) <= 6);
+            QCOMPARE(f.value("status").toString(), QStringLiteral("PENDING"));
+            sum += cents(f.value("amount").toDouble());
+        }
+        QCOMPARE(sum, 99);
+    }
+
+    // A participation coefficient is a percentage: from 0 to 100, or none.
+    void unitCoefficient_isAPercentage_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<int>("status");
+        QTest::newRow("huge") << QJsonValue(1e308) << 400;
+        QTest::newRow("just above 100") << QJsonValue(100.01) << 400;
+        QTest::newRow("negative") << QJsonValue(-0.5) << 400;
+        QTest::newRow("text") << QJsonValue("12") << 400;
+        QTest::newRow("100") << QJsonValue(100) << 200;
+        QTest::newRow("0") << QJsonValue(0) << 200;
+        QTest::newRow("12.5") << QJsonValue(12.5) << 200;
+        QTest::newRow("none") << QJsonValue(QJsonValue::Null) << 200;
+    }
+
+    void unitCoefficient_isAPercentage()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(int, status);
+        const QString unit = QStringLiteral("/buildings/bld-tds-2/units/unt-tds-2-402");
+        const auto coefficient = [&] {
+            const QJsonArray units = http().get(QStringLiteral("/buildings/bld-tds-2/units?limit=200"), as(kCompanyAdmin))
+                                         .json().value("data").toArray();
+            return byId(units, "unt-tds-2-402").value("participationCoefficient");
+        };
+        const QJsonValue before = coefficient();
+        const Reply r = http().put(unit, {{"participationCoefficient", value}}, as(kCompanyAdmin));
+        QCOMPARE(r.status, status);
+        QCOMPARE(coefficient(), status == 200 ? value : before);
+    }
+
     void distribution_byConsumption()
     {
         const Reply r = preview("bld-tds-1", "srv-tds-agua", 350.5);
@@ -461,6 +676,80 @@ private slots:
                              {{"unitId", "unt-tds-2-101"}, {"currentReading", 5}, {"readingDate", "2030-01-31"},
                               {"month", 4}, {"year", 2030}}, admin).status,
                  409);
+    }
+
+    // A corrected reading carries into the next period; a correction that
+    // would leave the next period below zero is refused, unless that one is
+    // a meter reset.
+    void readings_correctionCarriesIntoTheNextPeriod()
+    {
+        const Auth admin = as(kCompanyAdmin);
+        const QString service = createService("bld-tds-2", "BY_CONSUMPTION", {});
+        const QString path = QStringLiteral("/buildings/bld-tds-2/services/%1/readings").arg(service);
+        auto record = [&](int month, double value, bool reset = false) {
+            QJsonObject body{{"unitId", "unt-tds-2-102"}, {"currentReading", value}, {"readingDate", "2031-01-31"},
+                             {"month", month}, {"year", 2031}};
+            if (reset)
+                body.insert("meterReset", true);
+            return http().post(path, body, admin);
+        };
+        auto reading = [&](int month) {
+            const QJsonArray list = array(http().get(path + QStringLiteral("?month=%1&year=2031").arg(month), admin));
+            return list.size() == 1 ? list.first().toObject() : QJsonObject();
+        };
+        QCOMPARE(record(1, 100).status, 201);
+        QCOMPARE(record(2, 150).status, 201);
+        QCOMPARE(record(3, 180).status, 201);
+
+        QCOMPARE(record(2, 160).status, 201);
+        QCOMPARE(reading(2).value("consumption").toDouble(), 60.0);
+        QCOMPARE(reading(3).value("previousReading").toDouble(), 160.0);
+        QCOMPARE(reading(3).value("consumption").toDouble(), 20.0);
+
+        const Reply above = record(2, 200);
+        QCOMPARE(above.status, 400);
+        QCOMPARE(above.message(), QStringLiteral("La lectura (200) es mayor que la del período siguiente (180, 3/2031). "
+                                                 "Corrige primero esa lectura o regístrala como reinicio del medidor."));
+        QCOMPARE(reading(2).value("currentReading").toDouble(), 160.0);
+        QCOMPARE(reading(3).value("consumption").toDouble(), 20.0);
+
+        // March was a meter reset: it does not follow February.
+        QCOMPARE(record(3, 30, true).status, 201);
+        QCOMPARE(record(2, 200).status, 201);
+        QCOMPARE(reading(3).value("previousReading").toDouble(), 0.0);
+        QCOMPARE(reading(3).value("consumption").toDouble(), 30.0);
+
+        // A month put in between: the one after it starts from it.
+        QCOMPARE(record(5, 90).status, 201);
+        QCOMPARE(reading(5).value("previousReading").toDouble(), 30.0);
+        QCOMPARE(record(4, 50).status, 201);
+        QCOMPARE(reading(5).value("previousReading").toDouble(), 50.0);
+        QCOMPARE(reading(5).value("consumption").toDouble(), 40.0);
+    }
+
+    // Saved again, a reading with no earlier period keeps the previous
+    // reading it had (the demo's readings of last month start mid-meter).
+    void readings_resavingTheFirstPeriodKeepsItsStart()
+    {
+        const Auth admin = as(kCompanyAdmin);
+        const QDate last = QDateTime::currentDateTimeUtc().addSecs(-5 * 3600).date().addMonths(-1);
+        const QString path = QStringLiteral("/buildings/bld-tds-1/services/srv-tds-agua/readings");
+        const QString query = QStringLiteral("?month=%1&year=%2").arg(last.month()).arg(last.year());
+        const QJsonObject before = [&] {
+            for (const QJsonValue &v : array(http().get(path + query, admin))) {
+                if (v.toObject().value("unitId").toString() == "unt-tds-1-a-102")
+                    return v.toObject();
+            }
+            return QJsonObject();
+        }();
+        QVERIFY(before.value("previousReading").toDouble() > 0);
+        const Reply again = http().post(path, {{"unitId", "unt-tds-1-a-102"},
+                                               {"currentReading", before.value("currentReading").toDouble()},
+                                               {"readingDate", day(-31)}, {"month", last.month()}, {"year", last.year()}},
+                                        admin);
+        QCOMPARE(again.status, 201);
+        QCOMPARE(again.json().value("previousReading").toDouble(), before.value("previousReading").toDouble());
+        QCOMPARE(again.json().value("consumption").toDouble(), before.value("consumption").toDouble());
     }
 
     void utilityReceipt_recordedAndReplaced()

@@ -124,13 +124,16 @@ private slots:
         QTest::newRow("unparsable") << QByteArray(R"({"id":"f","dueDate":"mañana"})");
     }
 
+    // Today is Lima's today, also from 19:00 to midnight there, when the UTC
+    // date is already the next day.
     void feeWithoutDueDateIsDueToday()
     {
         QFETCH(QByteArray, json);
         const QDateTime before = QDateTime::currentDateTimeUtc();
         const Fee fee = Fee::fromJson(obj(json));
         QVERIFY(fee.dueDate >= before.addSecs(-1) && fee.dueDate <= QDateTime::currentDateTimeUtc().addSecs(1));
-        QCOMPARE(fee.dueDateText(), formatUtcDate(QDateTime::currentDateTimeUtc()));
+        QCOMPARE(fee.dueDate.offsetFromUtc(), kLimaOffsetSeconds);
+        QCOMPARE(fee.dueDateText(), formatLimaDate(QDateTime::currentDateTimeUtc()));
     }
 
     void strictDecoding_data()

@@ -17,7 +17,9 @@ Fee Fee::fromJson(const QJsonObject &o)
     f.surcharge = json::opt<double>(o, QStringLiteral("surcharge"), 0);
     f.status = json::opt<QString>(o, QStringLiteral("status"), feestatus::Pending);
     const QDateTime due = parseIsoDateTime(json::opt<QString>(o, QStringLiteral("dueDate")));
-    f.dueDate = due.isValid() ? due : QDateTime::currentDateTimeUtc();
+    // Without a due date the fee is due today, in Lima: the date carries
+    // Lima's offset, so that its own calendar fields are Lima's today.
+    f.dueDate = due.isValid() ? due : toLima(QDateTime::currentDateTimeUtc());
     if (const auto unit = json::maybe<QJsonObject>(o, QStringLiteral("unit")))
         f.unitNumber = json::maybe<QString>(*unit, QStringLiteral("number"));
     f.receiptUrl = json::maybe<QString>(o, QStringLiteral("receipt"));

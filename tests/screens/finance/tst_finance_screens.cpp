@@ -220,7 +220,8 @@ private slots:
 
     void resident_withoutFeesIsUpToDate()
     {
-        QVERIFY(signInAs(QStringLiteral("residente@mirador.pe")));
+        // Sofía lives in Miraflores, where no fee was issued.
+        QVERIFY(signInAs(QStringLiteral("sofia.torres@correo.pe")));
         ResidentCuotasScreen screen;
         screen.open();
         QVERIFY(loaded(screen));

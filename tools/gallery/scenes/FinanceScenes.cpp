@@ -77,10 +77,10 @@ QCoro::Task<> signInResident(SceneEnv *env)
     co_await signIn(env, QStringLiteral("residente@torres-del-sol.pe"));
 }
 
-// Lives in "Residencial Mirador", where no fee was issued.
-QCoro::Task<> signInMiradorResident(SceneEnv *env)
+// Lives in "Torres del Sol - Miraflores", where no fee was issued.
+QCoro::Task<> signInResidentWithoutFees(SceneEnv *env)
 {
-    co_await signIn(env, QStringLiteral("residente@mirador.pe"));
+    co_await signIn(env, QStringLiteral("sofia.torres@correo.pe"));
 }
 
 QCoro::Task<> feesFail(SceneEnv *env)
@@ -470,7 +470,7 @@ QList<Scene> financeScenes()
            << viewScene("admin", "CreateMethodSheet", "invalid", buildingProperty("bld-tds-1"), signInAdmin, methodRefused)
            << viewScene("resident", "ResidentCuotasScreen", "", {}, signInResident, imagesLoaded)
            << viewScene("resident", "ResidentCuotasScreen", "sections-open", {}, signInResident, sectionsOpen)
-           << viewScene("resident", "ResidentCuotasScreen", "empty", {}, signInMiradorResident)
+           << viewScene("resident", "ResidentCuotasScreen", "empty", {}, signInResidentWithoutFees)
            << viewScene("resident", "ResidentCuotasScreen", "error", {}, myFeesFail)
            << viewScene("admin", "AdminMorosidadScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
            << viewScene("admin", "AdminMorosidadScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
