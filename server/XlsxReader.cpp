@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kavelo::server::xlsx {
@@ -69,8 +70,11 @@ bool readEntry(zip_t *archive, const std::string &name, Budget &budget, std::str
     return true;
 }
 
-pugi::xml_document parseXml(const std::string &text)
+pugi::xml_document parseXml(const std::string &text, const Limits &limits)
 {
+    const auto count = [&](char c) { return std::size_t(std::count(text.begin(), text.end(), c)); };
+    if (count('<') + count('=') > limits.maxXmlNodes)
+        throw XlsxError("El archivo tiene demasiados elementos");
     pugi::xml_document doc;
     // parse_ws_pcdata_single keeps a cell whose whole text is a space.
     if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
@@ -95,13 +99,13 @@ std::string firstSheetPath(zip_t *archive, Budget &budget)
     std::string workbook, rels;
     if (!readEntry(archive, "xl/workbook.xml", budget, workbook))
         throw XlsxError("El archivo no es un .xlsx válido");
-    const pugi::xml_document wb = parseXml(workbook);
+    const pugi::xml_document wb = parseXml(workbook, budget.limits);
     const auto sheet = wb.child("workbook").child("sheets").child("sheet");
     if (!sheet)
         throw XlsxError("El archivo no tiene hojas");
     const std::string rid = sheet.attribute("r:id").value();
     if (!rid.empty() && readEntry(archive, "xl/_rels/workbook.xml.rels", budget, rels)) {
-        const pugi::xml_document doc = parseXml(rels);
+        const pugi::xml_document doc = parseXml(rels, budget.limits);
         for (const auto &rel : doc.child("Relationships").children("Relationship")) {
             if (rid != rel.attribute("Id").value())
                 continue;
@@ -157,7 +161,7 @@ Sheet readFirstSheet(const std::string &bytes, const Limits &limits)
 
     std::string text;
     if (readEntry(archive.get(), "xl/sharedStrings.xml", budget, text)) {
-        const pugi::xml_document doc = parseXml(text);
+        const pugi::xml_document doc = parseXml(text, limits);
         for (const auto &si : doc.child("sst").children("si"))
             sheet.texts.push_back(itemText(si));
     }
@@ -166,7 +170,7 @@ Sheet readFirstSheet(const std::string &bytes, const Limits &limits)
     const std::string path = firstSheetPath(archive.get(), budget);
     if (!readEntry(archive.get(), path, budget, text))
         throw XlsxError("El archivo no es un .xlsx válido");
-    const pugi::xml_document doc = parseXml(text);
+    const pugi::xml_document doc = parseXml(text, limits);
     text.clear();
     text.shrink_to_fit();
     const auto data = doc.child("worksheet").child("sheetData");
