@@ -44,7 +44,9 @@ struct Budget {
     std::size_t inflated = 0;
 };
 
-// The entry's bytes; false when it does not exist.
+// The entry's bytes (an XML part); false when it does not exist. Stops as
+// soon as a cap is passed: bytes of the entry or of all entries, or the
+// nodes the XML parser would make of it.
 bool readEntry(zip_t *archive, const std::string &name, Budget &budget, std::string &out)
 {
     const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
@@ -54,6 +56,7 @@ bool readEntry(zip_t *archive, const std::string &name, Budget &budget, std::str
     if (!file)
         throw XlsxError("El archivo no es un .xlsx válido");
     out.clear();
+    std::size_t nodes = 0;
     char buffer[64 * 1024];
     for (;;) {
         // The declared size may lie: count what actually comes out.
@@ -65,16 +68,18 @@ bool readEntry(zip_t *archive, const std::string &name, Budget &budget, std::str
         budget.inflated += std::size_t(n);
         if (out.size() + std::size_t(n) > budget.limits.maxEntryBytes || budget.inflated > budget.limits.maxTotalBytes)
             throw XlsxError("El archivo es demasiado grande");
+        // Every element, comment or instruction opens with "<" (text nodes
+        // lie between them); every attribute has a "=".
+        nodes += std::size_t(std::count(buffer, buffer + n, '<') + std::count(buffer, buffer + n, '='));
+        if (nodes > budget.limits.maxXmlNodes)
+            throw XlsxError("El archivo tiene demasiados elementos");
         out.append(buffer, std::size_t(n));
     }
     return true;
 }
 
-pugi::xml_document parseXml(const std::string &text, const Limits &limits)
+pugi::xml_document parseXml(const std::string &text)
 {
-    const auto count = [&](char c) { return std::size_t(std::count(text.begin(), text.end(), c)); };
-    if (count('<') + count('=') > limits.maxXmlNodes)
-        throw XlsxError("El archivo tiene demasiados elementos");
     pugi::xml_document doc;
     // parse_ws_pcdata_single keeps a cell whose whole text is a space.
     if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
@@ -99,13 +104,13 @@ std::string firstSheetPath(zip_t *archive, Budget &budget)
     std::string workbook, rels;
     if (!readEntry(archive, "xl/workbook.xml", budget, workbook))
         throw XlsxError("El archivo no es un .xlsx válido");
-    const pugi::xml_document wb = parseXml(workbook, budget.limits);
+    const pugi::xml_document wb = parseXml(workbook);
     const auto sheet = wb.child("workbook").child("sheets").child("sheet");
     if (!sheet)
         throw XlsxError("El archivo no tiene hojas");
     const std::string rid = sheet.attribute("r:id").value();
     if (!rid.empty() && readEntry(archive, "xl/_rels/workbook.xml.rels", budget, rels)) {
-        const pugi::xml_document doc = parseXml(rels, budget.limits);
+        const pugi::xml_document doc = parseXml(rels);
         for (const auto &rel : doc.child("Relationships").children("Relationship")) {
             if (rid != rel.attribute("Id").value())
                 continue;
@@ -161,7 +166,7 @@ Sheet readFirstSheet(const std::string &bytes, const Limits &limits)
 
     std::string text;
     if (readEntry(archive.get(), "xl/sharedStrings.xml", budget, text)) {
-        const pugi::xml_document doc = parseXml(text, limits);
+        const pugi::xml_document doc = parseXml(text);
         for (const auto &si : doc.child("sst").children("si"))
             sheet.texts.push_back(itemText(si));
     }
@@ -170,7 +175,7 @@ Sheet readFirstSheet(const std::string &bytes, const Limits &limits)
     const std::string path = firstSheetPath(archive.get(), budget);
     if (!readEntry(archive.get(), path, budget, text))
         throw XlsxError("El archivo no es un .xlsx válido");
-    const pugi::xml_document doc = parseXml(text, limits);
+    const pugi::xml_document doc = parseXml(text);
     text.clear();
     text.shrink_to_fit();
     const auto data = doc.child("worksheet").child("sheetData");

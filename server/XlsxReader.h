@@ -42,8 +42,9 @@ struct Limits {
     // The sheet as its cells read: each cell's text (a shared string counts
     // once per cell using it) plus kCellCost per cell.
     std::size_t maxDecodedBytes = 8 * 1024 * 1024;
-    // Elements and attributes of one XML part, counted before it is parsed
-    // (each "<" and each "=" counts: pugixml spends 40 to 64 bytes on each).
+    // Elements and attributes of one XML part, counted as it inflates, before
+    // it is parsed (each "<" and each "=" counts: pugixml spends 40 to 64
+    // bytes on each).
     std::size_t maxXmlNodes = 250'000;
 };
 inline constexpr std::size_t kCellCost = 64;

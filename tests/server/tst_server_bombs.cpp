@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,7 +63,7 @@ std::string flatArray(std::size_t n)
     return out + "]";
 }
 
-enum Bomb { CompressedBody, DeepJson, HeaderFlood, BodyWithoutLength, SharedStrings, ManyRanges, XmlNodes };
+enum Bomb { CompressedBody, DeepJson, HeaderFlood, BodyWithoutLength, SharedStrings, ManyRanges };
 
 } // namespace
 
@@ -74,6 +75,19 @@ class TestServerBombs : public QObject
     QTemporaryDir m_files;
 
     int port() const { return m_server->port(); }
+
+    // The server's peak resident memory so far (VmHWM), in KB.
+    qint64 peakMemoryKb() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(m_server->processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
 
     // The server is up and answers a read and a sign-in within a second.
     void verifyStillServing()
@@ -145,35 +159,6 @@ class TestServerBombs : public QObject
                 return -1;
             return httpStatus(answer);
         }
-        case XmlNodes: {
-            // 40 KB on disk: 3.3 million empty shared strings and 4 million
-            // empty cells, imported three times at once.
-            std::string strings = "<sst>";
-            for (int i = 0; i < 3'300'000; ++i)
-                strings += "<si/>";
-            std::string cells = "<worksheet><sheetData><row r=\"2\">";
-            for (int i = 0; i < 4'000'000; ++i)
-                cells += "<c/>";
-            const std::string file = sheets::zipArchive(
-                m_files.path(), {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"/></sheets></workbook>"},
-                                 {"xl/sharedStrings.xml", strings + "</sst>"},
-                                 {"xl/worksheets/sheet1.xml", cells + "</row></sheetData></worksheet>"}});
-            std::vector<std::future<int>> all;
-            for (int i = 0; i < 3; ++i) {
-                all.push_back(std::async(std::launch::async, [&] {
-                    ServerClient http(port());
-                    const SignIn admin = http.login("empresa@torres-del-sol.pe", KaveloServerProcess::demoPassword());
-                    return http
-                        .multipart("/buildings/bld-tds-3/bulk-import",
-                                   {{"file", file, "nodos.xlsx", "application/octet-stream"}}, {admin.accessToken, {}})
-                        .status;
-                }));
-            }
-            int worst = 0;
-            for (auto &f : all)
-                worst = std::max(worst, f.get());
-            return worst;
-        }
         case SharedStrings: {
             // 16 KB on disk: one 16 MB shared string used by 2,000 cells.
             std::string cells;
@@ -215,7 +200,6 @@ private slots:
         QTest::newRow("workbook of 2,000 cells sharing a 16 MB string") << int(SharedStrings) << 422;
         // Ranges are not served: the whole body, once, whatever is asked.
         QTest::newRow("400 ranges of a 1 MB image") << int(ManyRanges) << 200;
-        QTest::newRow("three workbooks of 7 million XML nodes") << int(XmlNodes) << 422;
     }
 
     void bombRefusedWithinMemory()
@@ -223,6 +207,44 @@ private slots:
         QFETCH(int, bomb);
         QFETCH(int, status);
         QCOMPARE(explode(Bomb(bomb)), status);
+        verifyStillServing();
+    }
+
+    // Millions of empty elements cost the XML parser some 64 bytes each,
+    // far more than their bytes: a workbook of 40 KB made the server grow by
+    // 250 MB. They are counted as the part inflates, before it is parsed.
+    void xmlNodesCountedBeforeParsing()
+    {
+        // 40 KB on disk: 3.3 million empty shared strings and 4 million
+        // empty cells.
+        std::string strings = "<sst>";
+        for (int i = 0; i < 3'300'000; ++i)
+            strings += "<si/>";
+        std::string cells = "<worksheet><sheetData><row r=\"2\">";
+        for (int i = 0; i < 4'000'000; ++i)
+            cells += "<c/>";
+        const std::string file = sheets::zipArchive(
+            m_files.path(), {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"/></sheets></workbook>"},
+                             {"xl/sharedStrings.xml", strings + "</sst>"},
+                             {"xl/worksheets/sheet1.xml", cells + "</row></sheetData></worksheet>"}});
+        const qint64 before = peakMemoryKb();
+        std::vector<std::future<int>> all;
+        for (int i = 0; i < 3; ++i) {
+            all.push_back(std::async(std::launch::async, [&] {
+                ServerClient http(port());
+                const SignIn admin = http.login("empresa@torres-del-sol.pe", KaveloServerProcess::demoPassword());
+                return http
+                    .multipart("/buildings/bld-tds-3/bulk-import",
+                               {{"file", file, "nodos.xlsx", "application/octet-stream"}}, {admin.accessToken, {}})
+                    .status;
+            }));
+        }
+        for (auto &f : all)
+            QCOMPARE(f.get(), 422);
+        // Three at once, and the server's peak grew by less than one of them
+        // used to cost.
+        const qint64 grown = peakMemoryKb() - before;
+        QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KB").arg(grown)));
         verifyStillServing();
     }
 
