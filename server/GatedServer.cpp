@@ -1,8 +1,12 @@
 #include "GatedServer.h"
 
-#include <arpa/inet.h>
+#include "ByteBudget.h"
+#include "ConnectionSlots.h"
+#include "ConnectionStream.h"
+#include "GateConnection.h"
+#include "RequestHead.h"
+
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -10,14 +14,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdint>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iostream>
 #include <list>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,31 +30,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+using Connection = GateConnection;
+using ConnectionPtr = std::unique_ptr<Connection>;
 
 constexpr const char *kHeadEnd = "\r\n\r\n";
 // A refused or finished connection is read and dropped for at most this long
 // before it is closed.
 constexpr milliseconds kDrainTime{2000};
-
-struct Connection {
-    int fd = -1;
-    std::string buffer;                 // received, not yet consumed
-    std::size_t served = 0;             // requests answered on it
-    Clock::time_point waitingSince;     // entered the gate
-    std::optional<Clock::time_point> firstByteAt;
-    bool draining = false;
-    Clock::time_point drainUntil;
-    std::size_t drained = 0;
-    // Set by handlers on the worker thread.
-    bool closeRequested = false;
-    bool dropped = false;
-
-    ~Connection()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
+constexpr const char *kBusy = "El servidor está ocupado. Intenta de nuevo en unos segundos.";
 
 thread_local Connection *tCurrent = nullptr;
 
@@ -60,17 +45,6 @@ int remainingMs(Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
     return left <= 0 ? 0 : int(std::min<long long>(left, 60'000));
-}
-
-bool waitFor(int fd, short events, int timeoutMs)
-{
-    pollfd p{fd, events, 0};
-    for (;;) {
-        const int n = ::poll(&p, 1, timeoutMs);
-        if (n < 0 && errno == EINTR)
-            continue;
-        return n > 0;
-    }
 }
 
 void sendAll(int fd, const std::string &bytes, int timeoutMs)
@@ -83,7 +57,7 @@ void sendAll(int fd, const std::string &bytes, int timeoutMs)
             sent += std::size_t(n);
             continue;
         }
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLOUT, remainingMs(deadline)))
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitForSocket(fd, POLLOUT, remainingMs(deadline)))
             continue;
         return;
     }
@@ -92,134 +66,27 @@ void sendAll(int fd, const std::string &bytes, int timeoutMs)
 std::string refusal(int status, const char *reason, const char *message)
 {
     const std::string body = std::string("{\"message\":\"") + message + "\"}";
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason
-        + "\r\nContent-Type: application/json; charset=utf-8\r\nConnection: close\r\nContent-Length: "
-        + std::to_string(body.size()) + "\r\n\r\n" + body;
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason
+        + "\r\nContent-Type: application/json; charset=utf-8\r\nConnection: close\r\n";
+    if (status == 503)
+        head += "Retry-After: 1\r\n";
+    return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
-
-void addressOf(int fd, bool peer, std::string &ip, int &port)
-{
-    sockaddr_storage addr{};
-    socklen_t len = sizeof addr;
-    const int rc = peer ? ::getpeername(fd, reinterpret_cast<sockaddr *>(&addr), &len)
-                        : ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
-    if (rc != 0)
-        return;
-    char host[NI_MAXHOST] = {};
-    char service[NI_MAXSERV] = {};
-    if (::getnameinfo(reinterpret_cast<sockaddr *>(&addr), len, host, sizeof host, service, sizeof service,
-                      NI_NUMERICHOST | NI_NUMERICSERV)
-        != 0)
-        return;
-    ip = host;
-    port = std::atoi(service);
-}
-
-// What cpp-httplib reads and writes for one request: first the bytes the gate
-// already holds, then the socket, under the body cap and deadline.
-class ConnectionStream final : public httplib::Stream {
-public:
-    ConnectionStream(Connection &c, const TransportLimits &limits, std::size_t headBytes)
-        : m_c(c)
-        , m_limits(limits)
-        , m_readLimit(headBytes + limits.maxBodyBytes)
-        , m_bodyDeadline(Clock::now() + limits.bodyTimeout)
-    {
-    }
-
-    bool failed() const { return m_failed; }
-    std::size_t consumed() const { return m_read; }
-
-    // Reads and drops n bytes (a body the handler did not read); false when
-    // they do not come.
-    bool skip(std::size_t n)
-    {
-        char scratch[16 * 1024];
-        while (n > 0) {
-            const ssize_t got = read(scratch, std::min(n, sizeof scratch));
-            if (got <= 0)
-                return false;
-            n -= std::size_t(got);
-        }
-        return true;
-    }
-
-    bool is_readable() const override
-    {
-        return !m_c.buffer.empty() || waitFor(m_c.fd, POLLIN, int(m_limits.readTimeout.count()));
-    }
-
-    bool is_writable() const override { return waitFor(m_c.fd, POLLOUT, int(m_limits.writeTimeout.count())); }
-
-    ssize_t read(char *ptr, size_t size) override
-    {
-        if (m_read >= m_readLimit)
-            return fail();
-        size = std::min(size, m_readLimit - m_read);
-        if (!m_c.buffer.empty()) {
-            const std::size_t n = std::min(size, m_c.buffer.size());
-            std::copy_n(m_c.buffer.data(), n, ptr);
-            m_c.buffer.erase(0, n);
-            m_read += n;
-            return ssize_t(n);
-        }
-        for (;;) {
-            const int wait = std::min(remainingMs(m_bodyDeadline), int(m_limits.readTimeout.count()));
-            if (wait <= 0 || !waitFor(m_c.fd, POLLIN, wait))
-                return fail();
-            const ssize_t n = ::recv(m_c.fd, ptr, size, 0);
-            if (n > 0) {
-                m_read += std::size_t(n);
-                return n;
-            }
-            if (n == 0)
-                return 0;
-            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-                return fail();
-        }
-    }
-
-    ssize_t write(const char *ptr, size_t size) override
-    {
-        for (;;) {
-            const ssize_t n = ::send(m_c.fd, ptr, size, MSG_NOSIGNAL);
-            if (n >= 0)
-                return n;
-            if ((errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-                || !waitFor(m_c.fd, POLLOUT, int(m_limits.writeTimeout.count())))
-                return fail();
-        }
-    }
-
-    void get_remote_ip_and_port(std::string &ip, int &port) const override { addressOf(m_c.fd, true, ip, port); }
-    void get_local_ip_and_port(std::string &ip, int &port) const override { addressOf(m_c.fd, false, ip, port); }
-    socket_t socket() const override { return m_c.fd; }
-
-private:
-    ssize_t fail()
-    {
-        m_failed = true;
-        return -1;
-    }
-
-    Connection &m_c;
-    const TransportLimits &m_limits;
-    std::size_t m_readLimit;
-    std::size_t m_read = 0;
-    Clock::time_point m_bodyDeadline;
-    bool m_failed = false;
-};
 
 } // namespace
 
 class GatedServer::Impl {
 public:
-    Impl(GatedServer &owner, TransportLimits limits) : m_owner(owner), m_limits(limits)
+    Impl(GatedServer &owner, TransportLimits limits)
+        : m_owner(owner)
+        , m_limits(limits)
+        , m_slots(limits.maxConnections, limits.maxConnectionsPerAddress)
+        , m_bodies(std::max(limits.maxBufferedBodyBytes, limits.maxBodyBytes))
     {
         if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
             throw std::runtime_error("cannot create the wake-up pipe");
         m_gate = std::thread([this] { gateLoop(); });
-        for (std::size_t i = 0; i < m_limits.workers; ++i)
+        for (std::size_t i = 0; i < std::max<std::size_t>(m_limits.workers, 1); ++i)
             m_workers.emplace_back([this] { workerLoop(); });
     }
 
@@ -250,13 +117,15 @@ public:
         // acknowledgement of the head, some 40 ms per request.
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        int port = 0;
+        socketAddress(fd, true, c->peer, port);
         c->waitingSince = Clock::now();
         enter(std::move(c));
     }
 
 private:
     // Hands a connection to the gate thread.
-    void enter(std::unique_ptr<Connection> c)
+    void enter(ConnectionPtr c)
     {
         {
             std::lock_guard lock(m_incomingMutex);
@@ -274,7 +143,11 @@ private:
     void startDrain(Connection &c)
     {
         ::shutdown(c.fd, SHUT_WR);
+        c.giveBackBody();
         c.buffer.clear();
+        c.buffer.shrink_to_fit();
+        c.headBytes = 0;
+        c.bodyBytes = 0;
         c.draining = true;
         c.drained = 0;
         c.drainUntil = Clock::now() + kDrainTime;
@@ -286,40 +159,19 @@ private:
         startDrain(c);
     }
 
-    // The deadline of a connection in the gate.
+    // When the connection's present wait in the gate ends.
     Clock::time_point deadlineOf(const Connection &c) const
     {
         if (c.draining)
             return c.drainUntil;
+        if (c.headComplete())
+            return std::min(c.bodyDeadline, c.lastReadAt + m_limits.readTimeout);
         if (c.firstByteAt)
             return *c.firstByteAt + m_limits.headTimeout;
         return c.waitingSince + (c.served == 0 ? m_limits.headTimeout : m_limits.idleTimeout);
     }
 
     enum class HeadState { Incomplete, Complete, TooLarge };
-
-    // The Content-Length a complete head announces (0 when none).
-    static std::uint64_t contentLength(const std::string &buffer, std::size_t headBytes)
-    {
-        static const std::string name = "\r\ncontent-length:";
-        for (std::size_t at = buffer.find("\r\n"); at != std::string::npos && at + name.size() < headBytes;
-             at = buffer.find("\r\n", at + 2)) {
-            if (!std::equal(name.begin(), name.end(), buffer.begin() + std::ptrdiff_t(at),
-                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; }))
-                continue;
-            std::size_t v = at + name.size();
-            while (v < headBytes && (buffer[v] == ' ' || buffer[v] == '\t'))
-                ++v;
-            std::uint64_t length = 0;
-            for (; v < headBytes && buffer[v] >= '0' && buffer[v] <= '9'; ++v) {
-                if (length > (std::uint64_t(1) << 40))
-                    break;
-                length = length * 10 + std::uint64_t(buffer[v] - '0');
-            }
-            return length;
-        }
-        return 0;
-    }
 
     HeadState headState(const Connection &c, std::size_t &headBytes) const
     {
@@ -329,12 +181,21 @@ private:
         headBytes = end + 4;
         if (headBytes > m_limits.maxHeadBytes)
             return HeadState::TooLarge;
-        // Lines of the head: the request line, the headers, the blank line.
-        std::size_t lines = 0;
-        for (std::size_t at = c.buffer.find("\r\n"); at != std::string::npos && at < headBytes;
-             at = c.buffer.find("\r\n", at + 2))
-            ++lines;
-        return lines - 2 > m_limits.maxHeaderLines ? HeadState::TooLarge : HeadState::Complete;
+        return head::headerLines(std::string_view(c.buffer).substr(0, headBytes)) > m_limits.maxHeaderLines
+            ? HeadState::TooLarge
+            : HeadState::Complete;
+    }
+
+    // How many more bytes the gate reads for the connection now.
+    std::size_t roomFor(const Connection &c) const
+    {
+        if (c.draining)
+            return 16 * 1024;
+        // A head: one byte past the cap tells it is too large.
+        if (!c.headComplete())
+            return c.buffer.size() > m_limits.maxHeadBytes ? 0 : m_limits.maxHeadBytes + 1 - c.buffer.size();
+        // The rest of the body, nothing past it.
+        return c.requestBytes() > c.buffer.size() ? c.requestBytes() - c.buffer.size() : 0;
     }
 
     // Reads what a readable connection has; false when it is finished.
@@ -342,9 +203,9 @@ private:
     {
         char chunk[16 * 1024];
         for (;;) {
-            std::size_t room = sizeof chunk;
-            if (!c.draining)
-                room = std::min(room, m_limits.maxHeadBytes + 1 - std::min(c.buffer.size(), m_limits.maxHeadBytes));
+            const std::size_t room = std::min(roomFor(c), sizeof chunk);
+            if (room == 0)
+                return true;
             const ssize_t n = ::recv(c.fd, chunk, room, 0);
             if (n > 0) {
                 if (c.draining) {
@@ -353,11 +214,11 @@ private:
                         return false;
                     continue;
                 }
+                const auto now = Clock::now();
                 if (!c.firstByteAt)
-                    c.firstByteAt = Clock::now();
+                    c.firstByteAt = now;
+                c.lastReadAt = now;
                 c.buffer.append(chunk, std::size_t(n));
-                if (c.buffer.size() > m_limits.maxHeadBytes)
-                    return true;
                 continue;
             }
             if (n == 0)
@@ -370,7 +231,7 @@ private:
 
     void gateLoop()
     {
-        std::list<std::unique_ptr<Connection>> waiting;
+        std::list<ConnectionPtr> waiting;
         std::vector<pollfd> fds;
         while (m_running) {
             fds.clear();
@@ -391,72 +252,164 @@ private:
             std::size_t i = 1;
             for (auto it = waiting.begin(); it != waiting.end(); ++i) {
                 Connection &c = **it;
-                const bool finished = (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !receive(c);
-                if (finished || step(c, it)) {
-                    it = waiting.erase(it);
-                    continue;
+                bool leaves = true;
+                try {
+                    const bool finished = (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !receive(c);
+                    leaves = finished || step(c, it);
+                } catch (const std::exception &e) {
+                    std::cerr << "kavelo-server: connection dropped: " << e.what() << std::endl;
                 }
-                ++it;
+                it = leaves ? waiting.erase(it) : std::next(it);
             }
 
-            std::deque<std::unique_ptr<Connection>> incoming;
+            std::deque<ConnectionPtr> incoming;
             {
                 std::lock_guard lock(m_incomingMutex);
                 incoming.swap(m_incoming);
             }
             for (auto &c : incoming) {
-                if (waiting.size() >= m_limits.maxConnections)
+                // A new connection needs a slot; a kept-alive one has its own.
+                if (!c->slots && !admit(*c, waiting))
                     continue;   // closed by its destructor
                 auto it = waiting.insert(waiting.end(), std::move(c));
-                // A kept-alive connection may already hold its next request.
-                if (step(**it, it))
+                try {
+                    // A kept-alive connection may already hold its next request.
+                    if (step(**it, it))
+                        waiting.erase(it);
+                } catch (const std::exception &) {
                     waiting.erase(it);
+                }
             }
         }
+    }
+
+    // Finds a slot for a new connection, closing the longest idle one (of the
+    // same address when that address is at its cap) if need be; otherwise
+    // the new connection is refused with 503.
+    bool admit(Connection &c, std::list<ConnectionPtr> &waiting)
+    {
+        for (;;) {
+            const ConnectionSlots::Room room = m_slots.room(c.peer);
+            if (room == ConnectionSlots::Room::Free)
+                break;
+            const bool sameAddress = room == ConnectionSlots::Room::AddressFull;
+            auto victim = waiting.end();
+            for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+                const Connection &w = **it;
+                if ((!w.idle() && !w.draining) || (sameAddress && w.peer != c.peer))
+                    continue;
+                // Finished connections first, then the longest idle.
+                if (victim == waiting.end() || (w.draining && !(*victim)->draining)
+                    || (w.draining == (*victim)->draining && w.waitingSince < (*victim)->waitingSince))
+                    victim = it;
+            }
+            if (victim == waiting.end()) {
+                sendAll(c.fd, refusal(503, "Service Unavailable", kBusy), 200);
+                return false;
+            }
+            waiting.erase(victim);
+        }
+        m_slots.take(c.peer);
+        c.slots = &m_slots;
+        c.budget = &m_bodies;
+        return true;
     }
 
     // Decides on a connection in the gate; true when it leaves the gate
     // (handed to a worker, or finished). The iterator's element may be moved.
-    bool step(Connection &c, std::list<std::unique_ptr<Connection>>::iterator it)
+    bool step(Connection &c, std::list<ConnectionPtr>::iterator it)
     {
         const auto now = Clock::now();
         if (c.draining)
             return now >= c.drainUntil;
-        std::size_t headBytes = 0;
-        switch (headState(c, headBytes)) {
-        case HeadState::TooLarge:
-            refuse(c, 431, "Request Header Fields Too Large",
-                   "Los encabezados de la solicitud son demasiado grandes");
-            return false;
-        case HeadState::Complete: {
-            {
-                std::lock_guard lock(m_jobsMutex);
-                m_jobs.push_back({std::move(*it), headBytes, contentLength(c.buffer, headBytes)});
+        if (!c.headComplete()) {
+            std::size_t headBytes = 0;
+            switch (headState(c, headBytes)) {
+            case HeadState::TooLarge:
+                refuse(c, 431, "Request Header Fields Too Large",
+                       "Los encabezados de la solicitud son demasiado grandes");
+                return false;
+            case HeadState::Complete:
+                if (!acceptHead(c, headBytes))
+                    return false;
+                break;
+            case HeadState::Incomplete:
+                if (now < deadlineOf(c))
+                    return false;
+                if (!c.firstByteAt)
+                    return true;   // idle: closed without a word
+                refuse(c, 408, "Request Timeout", "La solicitud tardó demasiado en llegar");
+                return false;
             }
-            m_jobsReady.notify_one();
-            return true;
         }
-        case HeadState::Incomplete:
-            break;
-        }
-        if (now < deadlineOf(c))
+        if (c.buffer.size() >= c.requestBytes())
+            return dispatch(c, it);
+        if (now >= deadlineOf(c)) {
+            refuse(c, 408, "Request Timeout", "La solicitud tardó demasiado en llegar");
             return false;
-        if (!c.firstByteAt)
-            return true;   // idle: closed without a word
-        refuse(c, 408, "Request Timeout", "La solicitud tardó demasiado en llegar");
+        }
         return false;
     }
 
-    struct Job {
-        std::unique_ptr<Connection> connection;
-        std::size_t headBytes = 0;
-        std::uint64_t contentLength = 0;
-    };
+    // A whole head: how much body to await. False when it was refused.
+    bool acceptHead(Connection &c, std::size_t headBytes)
+    {
+        // Ranges are not served: dropping the header before cpp-httplib sees
+        // it makes every answer whole (HTTP lets a server ignore Range).
+        headBytes = head::dropHeader(c.buffer, headBytes, "Range");
+        const head::Framing framing = head::framing(std::string_view(c.buffer).substr(0, headBytes));
+        if (framing.badLength) {
+            refuse(c, 400, "Bad Request", "Content-Length inválido");
+            return false;
+        }
+        if (framing.expectsContinue)
+            headBytes = head::dropHeader(c.buffer, headBytes, "Expect");
+        c.headBytes = headBytes;
+        c.bodyBytes = 0;
+        c.bodyUnread = false;
+        if (framing.transferEncoding || framing.contentEncoding || framing.contentLength > m_limits.maxBodyBytes) {
+            // Refused before the body is read (411, 415, 413).
+            c.bodyUnread = true;
+            return true;
+        }
+        const std::size_t body = std::size_t(framing.contentLength);
+        if (body > m_limits.smallBodyBytes) {
+            if (!m_bodies.take(body)) {
+                refuse(c, 503, "Service Unavailable", kBusy);
+                return false;
+            }
+            c.reserved = body;
+            c.buffer.reserve(headBytes + body);
+        }
+        c.bodyBytes = body;
+        const auto now = Clock::now();
+        c.bodyDeadline = now + m_limits.bodyTimeout;
+        c.lastReadAt = now;
+        // The client waits for this before it sends the body.
+        if (framing.expectsContinue && c.buffer.size() < c.requestBytes())
+            sendAll(c.fd, "HTTP/1.1 100 Continue\r\n\r\n", 200);
+        return true;
+    }
+
+    // A whole request goes to the workers' queue, or gets 503 when it is full.
+    bool dispatch(Connection &c, std::list<ConnectionPtr>::iterator it)
+    {
+        {
+            std::lock_guard lock(m_jobsMutex);
+            if (m_jobs.size() < m_limits.maxQueuedRequests) {
+                m_jobs.push_back(std::move(*it));
+                m_jobsReady.notify_one();
+                return true;
+            }
+        }
+        refuse(c, 503, "Service Unavailable", kBusy);
+        return false;
+    }
 
     void workerLoop()
     {
         for (;;) {
-            Job job;
+            ConnectionPtr job;
             {
                 std::unique_lock lock(m_jobsMutex);
                 m_jobsReady.wait(lock, [&] { return !m_jobs.empty() || !m_running; });
@@ -465,55 +418,76 @@ private:
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
             }
-            serve(std::move(job));
+            try {
+                serve(std::move(job));
+            } catch (const std::exception &e) {
+                // The connection is closed; the worker goes on.
+                std::cerr << "kavelo-server: connection dropped: " << e.what() << std::endl;
+            }
         }
     }
 
-    void serve(Job job)
+    void serve(ConnectionPtr connection)
     {
-        Connection &c = *job.connection;
+        Connection &c = *connection;
         c.closeRequested = false;
-        ConnectionStream stream(c, m_limits, job.headBytes);
+        ConnectionStream stream(c, m_limits.writeTimeout);
         const bool last = c.served + 1 >= m_limits.maxRequestsPerConnection;
         bool closed = false;
+        bool answered = false;
         tCurrent = &c;
-        const bool answered = m_owner.processOne(stream, last, closed);
+        try {
+            answered = m_owner.processOne(stream, last, closed);
+        } catch (...) {
+            // Thrown outside the handlers (where the exception handler
+            // answers): a 500 for this request, if nothing went out yet.
+            std::string what = "unknown exception";
+            try {
+                throw;
+            } catch (const std::exception &e) {
+                what = e.what();
+            } catch (...) {
+            }
+            std::cerr << "kavelo-server: request failed: " << what << std::endl;
+            if (stream.written() == 0 && !c.dropped) {
+                sendAll(c.fd, refusal(500, "Internal Server Error", "Error interno del servidor"),
+                        int(m_limits.writeTimeout.count()));
+                c.closeRequested = true;
+                answered = true;
+            }
+        }
         tCurrent = nullptr;
         ++c.served;
-        if (c.dropped || !answered)
+        const bool bodyUnread = c.bodyUnread;
+        c.finishRequest();
+        if (c.dropped || !answered || stream.failed())
             return;   // closed by the destructor
-        // A body the handler did not read (an answer made before it, such as
-        // a test fault) is dropped, so the next request starts where it should.
-        const std::uint64_t requestBytes = job.headBytes + job.contentLength;
-        if (!c.closeRequested && !stream.failed() && stream.consumed() < requestBytes
-            && !stream.skip(std::size_t(requestBytes - stream.consumed())))
-            return;
-        if (c.closeRequested || stream.failed()) {
-            // Part of the request may still be on its way: read it before
-            // closing, or the client gets a reset instead of the answer.
+        if (c.closeRequested || bodyUnread || closed || last) {
+            // Part of the request (or more) may still be on its way: read it
+            // before closing, or the client gets a reset instead of the answer.
             startDrain(c);
-        } else if (closed || last) {
-            return;
         } else {
             c.waitingSince = Clock::now();
             c.firstByteAt.reset();
             if (!c.buffer.empty())
                 c.firstByteAt = c.waitingSince;
         }
-        enter(std::move(job.connection));
+        enter(std::move(connection));
     }
 
     GatedServer &m_owner;
     const TransportLimits m_limits;
+    ConnectionSlots m_slots;
+    ByteBudget m_bodies;
     std::atomic<bool> m_running{true};
     int m_wake[2] = {-1, -1};
 
     std::mutex m_incomingMutex;
-    std::deque<std::unique_ptr<Connection>> m_incoming;
+    std::deque<ConnectionPtr> m_incoming;
 
     std::mutex m_jobsMutex;
     std::condition_variable m_jobsReady;
-    std::deque<Job> m_jobs;
+    std::deque<ConnectionPtr> m_jobs;
 
     std::thread m_gate;
     std::vector<std::thread> m_workers;

@@ -2,42 +2,25 @@
 // The HTTP server, with its own handling of connections in front of
 // cpp-httplib's request processing.
 //
-// cpp-httplib 0.11 reads a request's head on a worker thread, keeps every
-// header line it is sent (no cap on their number), and times out each read on
-// its own, so a client sending one header line a second holds a worker for as
-// long as it likes. Here one thread waits for the heads of all open
-// connections at once (poll): a head must arrive whole within a time limit
-// (408 otherwise) and stay within a size and header-line cap (431 otherwise),
-// and only then does a worker take the connection and let cpp-httplib process
-// the request. Idle keep-alive connections wait in that thread too, not on a
-// worker. A body is read on the worker, under a byte cap and a deadline.
+// cpp-httplib 0.11 reads a request on a worker thread, keeps every header
+// line it is sent (no cap on their number), and times out each read on its
+// own, so a client sending a byte now and then holds a worker for as long as
+// it likes. Here one thread waits for the requests of all open connections at
+// once (poll): a head must arrive whole within a time limit (408 otherwise)
+// and stay within a size and header-line cap (431 otherwise), and its body
+// must follow within its own time limit; only then does a worker take the
+// request and let cpp-httplib process it from memory. Idle keep-alive
+// connections wait in that thread too, and give way to new clients when the
+// connection caps (in all, per client address) are reached. Range headers
+// are dropped (every answer carries its whole body), and an exception that
+// escapes cpp-httplib on a worker answers 500 for that request alone.
+#include "TransportLimits.h"
+
 #include <httplib.h>
 
-#include <chrono>
-#include <cstddef>
 #include <memory>
 
 namespace kavelo::server {
-
-struct TransportLimits {
-    std::size_t workers = 16;
-    std::size_t maxConnections = 512;
-    // Request line, header lines and the blank line.
-    std::size_t maxHeadBytes = 32 * 1024;
-    std::size_t maxHeaderLines = 100;
-    // From the first byte of a request to the end of its head.
-    std::chrono::milliseconds headTimeout{5000};
-    // How long a kept-alive connection may wait for its next request.
-    std::chrono::milliseconds idleTimeout{2000};
-    // One wait for body bytes, and the whole body.
-    std::chrono::milliseconds readTimeout{5000};
-    std::chrono::milliseconds bodyTimeout{30000};
-    std::chrono::milliseconds writeTimeout{15000};
-    // Bytes read after the head, whatever the headers announce (a body
-    // without Content-Length is read until the connection closes).
-    std::size_t maxBodyBytes = 12 * 1024 * 1024;
-    std::size_t maxRequestsPerConnection = 100;
-};
 
 class GatedServer : public httplib::Server {
 public:

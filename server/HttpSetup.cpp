@@ -4,6 +4,7 @@
 #include "GatedServer.h"
 #include "JsonIo.h"
 #include "RequestTrace.h"
+#include "Options.h"
 #include "Router.h"
 #include "Services.h"
 
@@ -76,8 +77,9 @@ void configureHttp(httplib::Server &server, Services &services)
 
     server.set_pre_routing_handler([&services](const httplib::Request &req, httplib::Response &res) {
         trace::begin();
-        // The payload cap does not apply to chunked bodies, so refuse them.
-        if (req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
+        // The payload cap does not apply to chunked bodies, so refuse any
+        // transfer coding (the gate has not read the body).
+        if (req.has_header("Transfer-Encoding")) {
             GatedServer::closeAfterAnswer(res);
             sendError(res, 411, defaultMessage(411));
             return httplib::Server::HandlerResponse::Handled;
@@ -108,7 +110,7 @@ void configureHttp(httplib::Server &server, Services &services)
     // Every answered request leaves its trace, written before the answer
     // goes out so that the client's next request already finds it.
     server.set_post_routing_handler([&services](const httplib::Request &req, httplib::Response &res) {
-        trace::record(services.db, req, res);
+        trace::record(services.db, services.options.limits.traces, req, res);
     });
 
     server.set_exception_handler([](const httplib::Request &req, httplib::Response &res, std::exception_ptr ep) {

@@ -25,31 +25,76 @@ void sendError(httplib::Response &res, int status, const std::string &message)
     sendJson(res, json{{"message", message}}, status);
 }
 
-namespace {
+JsonShape jsonShape(std::string_view text, int maxDepth, std::size_t maxValues)
+{
+    bool inString = false;
+    bool escaped = false;
+    // Just after "[" or "{": the next character tells whether it holds a value.
+    bool opened = false;
+    int depth = 0;
+    std::size_t values = 1;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        // The first value (or member) of an array or object; each further
+        // one follows a comma.
+        if ((opened && c != ']' && c != '}') || c == ',') {
+            if (++values > maxValues)
+                return JsonShape::TooManyValues;
+        }
+        opened = false;
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > maxDepth)
+                return JsonShape::TooDeep;
+            opened = true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return JsonShape::Fine;
+}
 
-struct TooDeep {};
-
-} // namespace
+json parseClientJson(const std::string &text)
+{
+    if (jsonShape(text) != JsonShape::Fine)
+        return json(json::value_t::discarded);
+    // Without a callback: nlohmann's callback parser rescans the enclosing
+    // array each time a value closes, which is quadratic in a flat array.
+    return json::parse(text, nullptr, false);
+}
 
 json bodyObject(const httplib::Request &req)
 {
     if (req.body.empty())
         throw HttpError(400, "Se esperaba un cuerpo JSON");
-    json body;
-    try {
-        // The callback sees each value as it opens; stopping at the first one
-        // too deep keeps a body of a million "[" from ever being built.
-        body = json::parse(
-            req.body,
-            [](int depth, json::parse_event_t, json &) {
-                if (depth > kMaxJsonDepth)
-                    throw TooDeep{};
-                return true;
-            },
-            false);
-    } catch (const TooDeep &) {
+    switch (jsonShape(req.body)) {
+    case JsonShape::TooDeep:
         throw HttpError(400, "JSON demasiado anidado");
+    case JsonShape::TooManyValues:
+        throw HttpError(400, "JSON con demasiados elementos");
+    case JsonShape::Fine:
+        break;
     }
+    const json body = json::parse(req.body, nullptr, false);
     if (body.is_discarded())
         throw HttpError(400, "JSON inválido");
     if (!body.is_object())

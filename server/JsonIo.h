@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace httplib {
 struct Request;
@@ -21,12 +22,23 @@ std::string dumpJson(const json &value);
 void sendJson(httplib::Response &res, const json &value, int status = 200);
 void sendError(httplib::Response &res, int status, const std::string &message);
 
-// Nesting beyond this many arrays or objects is refused while parsing, before
-// the value is built.
+// What a JSON text from a client may hold: nesting beyond this many arrays or
+// objects, or more values than this, is refused before anything is built.
 inline constexpr int kMaxJsonDepth = 64;
+inline constexpr std::size_t kMaxJsonValues = 100'000;
+
+enum class JsonShape { Fine, TooDeep, TooManyValues };
+// One pass over the text (strings skipped): how deep it nests and how many
+// values it holds (an object's member counts once). Time linear in the
+// text's size, whatever it holds.
+JsonShape jsonShape(std::string_view text, int maxDepth = kMaxJsonDepth, std::size_t maxValues = kMaxJsonValues);
+
+// A client's JSON text parsed, or a discarded value when it is not valid
+// JSON or not within the limits above.
+json parseClientJson(const std::string &text);
 
 // The request body as a JSON object; 400 {"message"} when it is not one (or
-// nests deeper than kMaxJsonDepth).
+// is not within the limits above).
 json bodyObject(const httplib::Request &req);
 
 // Field readers for a JSON object body. They throw HttpError(400) with a

@@ -1,10 +1,15 @@
 #pragma once
-// Back-off for failed sign-ins, per account (the e-mail as typed, lower-cased)
-// and per client address. Past a number of failures in a row, each failure
-// makes the next attempt wait twice as long as the last (1 s, 2 s, 4 s, ...,
-// at most 15 minutes); while it waits, every attempt, right or wrong, is
-// refused. A success clears the account's count. A count with no failure for
-// 15 minutes is forgotten. Held in memory, with a bounded number of entries.
+// Back-off for failed password checks (sign-in, current password), per
+// account (the e-mail, lower-cased) and per client address. Past a number of
+// failures in a row, each failure makes the next attempt wait twice as long as
+// the last (1 s, 2 s, 4 s, ..., at most 15 minutes); while it waits, every
+// attempt, right or wrong, is refused. Attempts are counted as they start:
+// one still being checked counts as a failure until its outcome is known, so
+// parallel guesses get no more checks than sequential ones. A success clears
+// the account's count. A count with no failure for 15 minutes is forgotten.
+// Held in memory, with a bounded number of entries.
+#include "ServerLimits.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -16,30 +21,38 @@ namespace kavelo::server {
 
 class LoginThrottle {
 public:
-    // Failures allowed before the back-off starts. An address may be shared
-    // by many people, so it gets more.
-    static constexpr int kAccountFailures = 5;
-    static constexpr int kAddressFailures = 20;
     static constexpr std::int64_t kMaxWaitSeconds = 15 * 60;
     static constexpr std::size_t kMaxEntries = 50'000;
 
-    // Seconds to wait before this attempt may be checked; 0 when it may.
-    std::int64_t secondsToWait(const std::string &account, const std::string &address);
+    explicit LoginThrottle(SignInLimits limits = {});
+
+    // Starts an attempt: 0 when the check may run (it is then under way
+    // until failed(), succeeded() or abandoned()), otherwise the seconds to
+    // wait (nothing counted).
+    std::int64_t begin(const std::string &account, const std::string &address);
     void failed(const std::string &account, const std::string &address);
-    void succeeded(const std::string &account);
+    void succeeded(const std::string &account, const std::string &address);
+    // The attempt ended before its password was judged.
+    void abandoned(const std::string &account, const std::string &address);
 
 private:
     using Clock = std::chrono::steady_clock;
     struct Entry {
         int failures = 0;
+        int underWay = 0;
         Clock::time_point lastFailure;
         Clock::time_point blockedUntil;
     };
+    enum class Outcome { Failed, Succeeded, Abandoned };
     static std::string accountKey(const std::string &account);
     static std::string addressKey(const std::string &address);
-    void fail(const std::string &key, int freeFailures, Clock::time_point now);
+    void end(const std::string &account, const std::string &address, Outcome outcome);
+    // The entry's wait before one more attempt may start.
+    Clock::duration waitOf(Entry &e, int freeFailures, Clock::time_point now) const;
+    Entry &entry(const std::string &key, Clock::time_point now);
     void makeRoom(Clock::time_point now);
 
+    const SignInLimits m_limits;
     std::mutex m_mutex;
     std::unordered_map<std::string, Entry> m_entries;
 };

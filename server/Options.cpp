@@ -8,7 +8,8 @@ namespace kavelo::server {
 std::string usageText()
 {
     return "Usage: kavelo-server [--port N] [--db FILE] [--reset] [--seed demo|empty]\n"
-           "                     [--test-controls] [--demo-password P] [--no-push] [--routes]\n"
+           "                     [--test-controls] [--demo-password P] [--no-push]\n"
+           "                     [--limit NAME=VALUE]... [--routes]\n"
            "  --port N           port on 127.0.0.1 (default 8080; 0 picks a free one and\n"
            "                     prints it on the first line of stdout)\n"
            "  --db FILE          SQLite database (default: $XDG_DATA_HOME/kavelo/kavelo-server.db)\n"
@@ -17,7 +18,9 @@ std::string usageText()
            "  --test-controls    serve the /api/v1/__test endpoints (fault injection)\n"
            "  --demo-password P  password of every demo account (default kavelo-demo)\n"
            "  --no-push          push messages not configured: broadcasts send nothing\n"
-           "  --routes           print every route served and exit\n";
+           "  --limit NAME=VALUE change one of the server's limits (a whole number);\n"
+           "                     NAME (default):\n"
+        + limitNamesText() + "  --routes           print every route served and exit\n";
 }
 
 Options parseOptions(int argc, char **argv)
@@ -58,6 +61,8 @@ Options parseOptions(int argc, char **argv)
                 throw std::invalid_argument("--demo-password must not be empty");
         } else if (arg == "--no-push") {
             options.pushDisabled = true;
+        } else if (arg == "--limit") {
+            applyLimit(options.limits, value());
         } else if (arg == "--routes") {
             options.printRoutes = true;
         } else if (arg == "--help" || arg == "-h") {

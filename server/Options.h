@@ -1,5 +1,7 @@
 #pragma once
 // Command-line options of kavelo-server.
+#include "ServerLimits.h"
+
 #include <optional>
 #include <string>
 
@@ -15,6 +17,8 @@ struct Options {
     bool printRoutes = false;
     // Push messages not configured: broadcasts answer "disabled".
     bool pushDisabled = false;
+    // --limit NAME=VALUE, any number of times.
+    ServerLimits limits;
     bool help = false;
 };
 

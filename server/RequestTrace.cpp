@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "JsonIo.h"
 #include "Router.h"
+#include "ServerLimits.h"
 #include "TextUtil.h"
 
 #include <httplib.h>
@@ -43,12 +44,18 @@ bool isWrite(const std::string &method)
     return method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE";
 }
 
+// An image (or any data) carried in the text itself.
+bool isDataUrl(const nlohmann::json &value)
+{
+    return value.is_string() && value.get_ref<const std::string &>().rfind("data:", 0) == 0;
+}
+
 // A JSON body worth keeping, masked; null otherwise.
 nlohmann::json storedBody(const std::string &body, const std::string &contentType)
 {
     if (body.empty() || body.size() > kMaxBodyBytes || contentType.find("json") == std::string::npos)
         return nullptr;
-    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    nlohmann::json parsed = parseClientJson(body);
     if (parsed.is_discarded())
         return nullptr;
     return masked(parsed);
@@ -116,6 +123,8 @@ nlohmann::json masked(const nlohmann::json &value)
             out[key] = isSecretName(key) ? nlohmann::json(kMask) : masked(member);
         return out;
     }
+    if (isDataUrl(value))
+        return kMask;
     if (value.is_array()) {
         nlohmann::json out = nlohmann::json::array();
         for (const auto &item : value)
@@ -125,7 +134,7 @@ nlohmann::json masked(const nlohmann::json &value)
     return value;
 }
 
-void record(Database &db, const httplib::Request &req, const httplib::Response &res)
+void record(Database &db, const TraceLimits &limits, const httplib::Request &req, const httplib::Response &res)
 {
     const Current call = current;
     current = Current{};
@@ -142,23 +151,28 @@ void record(Database &db, const httplib::Request &req, const httplib::Response &
             durationMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
                                                                                - *call.started)
                              .count();
+        // Anonymous requests (unknown routes, failed sign-ins, anything
+        // without a valid token) keep no bodies.
+        const bool anonymous = !call.userId;
         nlohmann::json requestBody = nullptr;
         nlohmann::json responseBody = nullptr;
-        if (isWrite(req.method)) {
+        if (isWrite(req.method) && !anonymous) {
             requestBody = storedBody(req.body, req.get_header_value("Content-Type"));
             responseBody = storedBody(res.body, res.get_header_value("Content-Type"));
         }
+        const std::string kind = anonymous ? "user_id IS NULL" : "user_id IS NOT NULL";
+        const std::int64_t keep = anonymous ? limits.maxAnonymousRows : limits.maxRows;
         db.transaction([&] {
             db.exec("INSERT INTO request_traces (id, method, path, status_code, duration_ms, user_id, company_id,"
                     " description, request_body, response_body, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    {crypto::newId("trc"), req.method, path, std::int64_t(res.status), durationMs, text(call.userId),
-                     text(call.companyId), text(describe(req.method, path)), jsonText(requestBody),
-                     jsonText(responseBody), clock::nowIso()});
-            const std::int64_t rows = db.scalar("SELECT count(*) FROM request_traces");
-            if (rows > kMaxRows)
+                    {crypto::newId("trc"), req.method, text::cutUtf8(path, kMaxPathBytes), std::int64_t(res.status),
+                     durationMs, text(call.userId), text(call.companyId), text(describe(req.method, path)),
+                     jsonText(requestBody), jsonText(responseBody), clock::nowIso()});
+            const std::int64_t rows = db.scalar("SELECT count(*) FROM request_traces WHERE " + kind);
+            if (rows > keep)
                 db.exec("DELETE FROM request_traces WHERE rowid IN"
-                        " (SELECT rowid FROM request_traces ORDER BY rowid LIMIT ?)",
-                        {rows - kMaxRows});
+                        " (SELECT rowid FROM request_traces WHERE " + kind + " ORDER BY rowid LIMIT ?)",
+                        {rows - keep});
         });
     } catch (const std::exception &e) {
         std::cerr << "kavelo-server: trace of " << req.method << ' ' << req.path << " failed: " << e.what()

@@ -1,8 +1,10 @@
 #pragma once
 // The request trace: one row per request the server answers (method, path,
-// status, duration, user and company), with the JSON bodies of write
-// operations. Every member whose name speaks of a password, token or secret
-// is masked before anything is stored.
+// status, duration, user and company), with the JSON bodies of signed-in
+// write operations. Every member whose name speaks of a password, token or
+// secret, and every data URL (a QR image holds its token), is masked before
+// anything is stored. Signed-in and anonymous traces are kept apart, each
+// within its own number of rows.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -15,14 +17,15 @@ struct Response;
 namespace kavelo::server {
 
 class Database;
+struct TraceLimits;
 
 namespace trace {
 
 inline constexpr const char *kMask = "••••••••";
 // Bodies larger than this are not kept.
 inline constexpr std::size_t kMaxBodyBytes = 64 * 1024;
-// The oldest traces go once there are more than this many.
-inline constexpr std::int64_t kMaxRows = 20000;
+// Longer paths are cut.
+inline constexpr std::size_t kMaxPathBytes = 512;
 
 // Called as a request starts (on its worker thread): the clock starts and
 // the caller is unknown.
@@ -31,11 +34,14 @@ void begin();
 void noteUser(const std::string &userId);
 void noteCompany(const std::string &companyId);
 
-// The value with every secret member replaced by kMask, at any depth.
+// The value with every secret member and every data URL replaced by kMask,
+// at any depth.
 nlohmann::json masked(const nlohmann::json &value);
 
-// Writes the trace of an answered request. Never throws.
-void record(Database &db, const httplib::Request &req, const httplib::Response &res);
+// Writes the trace of an answered request; the oldest traces of its kind
+// (signed in or anonymous) go once there are more than the limits allow.
+// Never throws.
+void record(Database &db, const TraceLimits &limits, const httplib::Request &req, const httplib::Response &res);
 
 } // namespace trace
 

@@ -69,7 +69,7 @@ CreatedResident create(Database &db, const std::string &companyId, const std::st
         const bool sameCompany = db.scalar("SELECT count(*) FROM memberships WHERE user_id = ? AND company_id = ?",
                                            {existing->id, companyId}) > 0;
         if (existing->role != roles::Resident || !sameCompany)
-            throw HttpError(409, "El correo ya está en uso");
+            throw HttpError(409, users::kAddressRefused);
         if (db.scalar("SELECT count(*) FROM residencies WHERE user_id = ? AND unit_id = ? AND is_active = 1",
                       {existing->id, r.unitId}) > 0)
             throw HttpError(409, "Esta persona ya es residente de la unidad");

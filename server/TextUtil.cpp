@@ -19,4 +19,15 @@ std::string lower(std::string value)
     return value;
 }
 
+std::string cutUtf8(const std::string &value, std::size_t maxBytes)
+{
+    if (value.size() <= maxBytes)
+        return value;
+    std::size_t end = maxBytes;
+    // Continuation bytes are 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;
+    return value.substr(0, end);
+}
+
 } // namespace kavelo::server::text

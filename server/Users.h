@@ -39,6 +39,10 @@ struct User {
 };
 
 namespace users {
+// The refusal of an address already registered, the same whoever holds it,
+// so that one company does not learn who has an account elsewhere.
+inline constexpr const char *kAddressRefused = "No se puede crear una cuenta con ese correo";
+
 std::optional<User> byId(Database &db, const std::string &id);
 std::optional<User> byEmail(Database &db, const std::string &email);
 void insert(Database &db, const User &user);

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kavelo::server::xlsx {
@@ -43,7 +44,9 @@ struct Budget {
     std::size_t inflated = 0;
 };
 
-// The entry's bytes; false when it does not exist.
+// The entry's bytes (an XML part); false when it does not exist. Stops as
+// soon as a cap is passed: bytes of the entry or of all entries, or the
+// nodes the XML parser would make of it.
 bool readEntry(zip_t *archive, const std::string &name, Budget &budget, std::string &out)
 {
     const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
@@ -53,6 +56,7 @@ bool readEntry(zip_t *archive, const std::string &name, Budget &budget, std::str
     if (!file)
         throw XlsxError("El archivo no es un .xlsx válido");
     out.clear();
+    std::size_t nodes = 0;
     char buffer[64 * 1024];
     for (;;) {
         // The declared size may lie: count what actually comes out.
@@ -64,6 +68,11 @@ bool readEntry(zip_t *archive, const std::string &name, Budget &budget, std::str
         budget.inflated += std::size_t(n);
         if (out.size() + std::size_t(n) > budget.limits.maxEntryBytes || budget.inflated > budget.limits.maxTotalBytes)
             throw XlsxError("El archivo es demasiado grande");
+        // Every element, comment or instruction opens with "<" (text nodes
+        // lie between them); every attribute has a "=".
+        nodes += std::size_t(std::count(buffer, buffer + n, '<') + std::count(buffer, buffer + n, '='));
+        if (nodes > budget.limits.maxXmlNodes)
+            throw XlsxError("El archivo tiene demasiados elementos");
         out.append(buffer, std::size_t(n));
     }
     return true;

@@ -2,9 +2,10 @@
 // Reads the cells of the first worksheet of an .xlsx file held in memory
 // (libzip + pugixml). Every cell comes back as text. What the file decodes to
 // is bounded: each archive entry and all entries together (a small file that
-// inflates enormously), and the text of the cells as the sheet uses it (one
-// long shared string used by thousands of cells). Cells keep pointing to the
-// shared strings; they are not copied per cell.
+// inflates enormously), the XML nodes of each part (millions of "<c/>" cost
+// the parser far more than their bytes), and the text of the cells as the
+// sheet uses it (one long shared string used by thousands of cells). Cells
+// keep pointing to the shared strings; they are not copied per cell.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -41,6 +42,10 @@ struct Limits {
     // The sheet as its cells read: each cell's text (a shared string counts
     // once per cell using it) plus kCellCost per cell.
     std::size_t maxDecodedBytes = 8 * 1024 * 1024;
+    // Elements and attributes of one XML part, counted as it inflates, before
+    // it is parsed (each "<" and each "=" counts: pugixml spends 40 to 64
+    // bytes on each).
+    std::size_t maxXmlNodes = 250'000;
 };
 inline constexpr std::size_t kCellCost = 64;
 // The last row and column a spreadsheet has (XFD1048576).

@@ -66,10 +66,10 @@ int run(const Options &options)
     std::unique_ptr<FaultQueue> faults;
     if (options.testControls)
         faults = std::make_unique<FaultQueue>();
-    LoginThrottle throttle;
+    LoginThrottle throttle(options.limits.signIn);
     Services services{db, tokens, documents, options, throttle, faults.get(), {}};
 
-    TransportLimits limits;
+    TransportLimits limits = options.limits.transport;
     limits.maxBodyBytes = kMaxPayloadBytes;
     GatedServer server(limits);
     configureHttp(server, services);

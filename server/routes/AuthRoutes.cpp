@@ -8,7 +8,7 @@
 #include "Database.h"
 #include "HttpError.h"
 #include "JsonIo.h"
-#include "LoginThrottle.h"
+#include "PasswordAttempt.h"
 #include "Passwords.h"
 #include "RequestContext.h"
 #include "RequestTrace.h"
@@ -52,21 +52,8 @@ void login(Call &call)
     const std::string email = text::trim(requireString(body, "email"));
     const std::string password = requireString(body, "password");
     Database &db = call.services.db;
-    LoginThrottle &throttle = call.services.loginThrottle;
-    const std::string account = text::lower(email);
-    if (const std::int64_t wait = throttle.secondsToWait(account, call.req.remote_addr); wait > 0) {
-        call.res.set_header("Retry-After", std::to_string(wait));
-        throw HttpError(429, "Demasiados intentos fallidos. Espera " + std::to_string(wait)
-                                 + " segundos antes de intentarlo de nuevo.");
-    }
     std::optional<User> checked;
-    try {
-        checked = checkCredentials(db, email, password);
-    } catch (const HttpError &) {
-        throttle.failed(account, call.req.remote_addr);
-        throw;
-    }
-    throttle.succeeded(account);
+    throttledPasswordCheck(call, text::lower(email), [&] { checked = checkCredentials(db, email, password); });
     const User user = std::move(*checked);
     trace::noteUser(user.id);
     const std::string header = guards::tenantHeader(call);

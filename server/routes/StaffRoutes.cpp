@@ -28,7 +28,6 @@ constexpr std::size_t kMinPasswordLength = 8;
 constexpr std::size_t kMaxPasswordLength = 128;
 constexpr std::size_t kMaxNameLength = 100;
 constexpr const char *kMissingFields = "Completa todos los campos (contraseña mínimo 8 caracteres)";
-constexpr const char *kAddressRefused = "No se puede crear una cuenta con ese correo";
 
 bool isStaffRole(const std::string &role)
 {
@@ -127,7 +126,7 @@ void createUser(Call &call)
         // The same answer wherever the address is registered, so that an
         // administrator does not learn which company holds it.
         if (users::byEmail(db, u.email))
-            throw HttpError(409, kAddressRefused);
+            throw HttpError(409, users::kAddressRefused);
         users::insert(db, u);
         users::addMembership(db, u.id, company.id);
         // Staff made by a building administrator limited to his buildings works there too.

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "HttpError.h"
 #include "JsonIo.h"
+#include "PasswordAttempt.h"
 #include "Passwords.h"
 #include "RequestContext.h"
 #include "Router.h"
@@ -61,8 +62,12 @@ void changePassword(Call &call)
     const json body = bodyObject(call.req);
     const std::string current = requireString(body, "currentPassword");
     const std::string next = requireString(body, "newPassword");
-    if (!passwords::verify(current, ctx.user.passwordHash))
-        throw HttpError(400, "La contraseña actual es incorrecta");
+    // A stolen token must not make the current password easier to guess
+    // than the sign-in does.
+    throttledPasswordCheck(call, text::lower(ctx.user.email), [&] {
+        if (!passwords::verify(current, ctx.user.passwordHash))
+            throw HttpError(400, "La contraseña actual es incorrecta");
+    });
     if (next.size() < kMinPasswordLength)
         throw HttpError(400, "La nueva contraseña debe tener al menos 6 caracteres");
     if (next.size() > kMaxPasswordLength)

@@ -36,6 +36,9 @@ public:
     // Why the server is not running (empty when it is).
     QString errorString() const { return m_error; }
     int port() const { return m_port; }
+    // The server's process id (0 when it is not running), e.g. to read its
+    // memory figures from /proc.
+    qint64 processId() const { return m_process.processId(); }
     // "http://127.0.0.1:PORT/api/v1"
     QString baseUrl() const;
     QString databasePath() const;

@@ -11,9 +11,18 @@
 
 using Clock = std::chrono::steady_clock;
 
-RawConnection::RawConnection(int port)
+RawConnection::RawConnection(int port, const char *fromAddress)
 {
     m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_fd >= 0 && fromAddress) {
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        if (::inet_pton(AF_INET, fromAddress, &from.sin_addr) != 1
+            || ::bind(m_fd, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(std::uint16_t(port));

@@ -9,7 +9,9 @@
 
 class RawConnection {
 public:
-    explicit RawConnection(int port);
+    // From 127.0.0.1, or from another loopback address (as "127.0.0.2"), to
+    // play a client of another address.
+    explicit RawConnection(int port, const char *fromAddress = nullptr);
     ~RawConnection();
     RawConnection(const RawConnection &) = delete;
     RawConnection &operator=(const RawConnection &) = delete;

@@ -227,8 +227,9 @@ private slots:
         // Five wrong passwords for one account: even the right one waits.
         QTest::newRow("per account") << QStringList(5, QStringLiteral("residente@torres-del-sol.pe"))
                                      << QStringLiteral("residente@torres-del-sol.pe");
-        // Twenty failures from one address, on as many accounts: another
-        // account from that address waits too.
+        // Twenty failures from one address (the server started with that
+        // limit), on as many accounts: another account from that address
+        // waits too.
         QTest::newRow("per address") << unknown << QStringLiteral("empresa@torres-del-sol.pe");
     }
 
@@ -237,7 +238,7 @@ private slots:
         QFETCH(QStringList, failing);
         QFETCH(QString, next);
         // Counts last for minutes: a server of its own.
-        KaveloServerProcess server;
+        KaveloServerProcess server({QStringLiteral("--limit"), QStringLiteral("sign-in-address-failures=20")});
         QVERIFY2(server.isRunning(), qPrintable(server.errorString()));
         ServerClient http(server.port());
         for (const QString &email : failing)
