@@ -38,6 +38,13 @@ AppContext::AppContext(PlatformServices platform, QString defaultApiBaseUrl, QOb
     m_connectivity = std::make_unique<ConnectivityNotifier>(*m_platform.connectivity);
     connect(m_session.get(), &SessionController::signOutIncomplete, m_navigator.get(),
             [navigator = m_navigator.get()] { navigator->showMessage(SignOutIncompleteMessage); });
+    // A sign-out (or a change of company or server) ends the push
+    // registration: a token issued while nobody is signed in goes nowhere.
+    connect(m_session.get(), &SessionController::changed, m_push.get(),
+            [session = m_session.get(), push = m_push.get()](const SessionState &previous) {
+                if (previous.user && !session->state().user)
+                    push->unregister();
+            });
     s_instance = this;
 }
 

@@ -9,8 +9,10 @@ struct KeychainAnswer
     enum class Status {
         Ok,
         NotFound,   // no entry under that key
-        NoKeychain, // no keychain service on this machine at all
-        Failed,     // the keychain answered with an error
+        NoKeychain, // no keychain this session can use: none at all, no
+                    // secrets service on the bus, no bus, no keyring to
+                    // write into, or a locked one nobody unlocks
+        Failed,     // a usable keychain refused this one operation
     };
     Status status = Status::Ok;
     QString value; // what a read found

@@ -25,7 +25,9 @@ KeychainSecureStore::KeychainSecureStore(QString service, std::unique_ptr<Keycha
 void KeychainSecureStore::fallBack(const QString &reason)
 {
     if (!m_fallbackActive)
-        qDebug().noquote() << QStringLiteral("SecureStorage: no keychain available, keeping the session in memory: %1").arg(reason);
+        qDebug().noquote() << QStringLiteral("SecureStorage: no usable keychain (%1); the session is kept in memory "
+                                             "and will not be kept once the App closes")
+                                  .arg(reason);
     m_fallbackActive = true;
 }
 
@@ -55,18 +57,15 @@ QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
         co_return;
     }
     const KeychainAnswer answer = co_await m_jobs->write(m_service, key, value);
-    switch (answer.status) {
-    case Status::Ok:
+    if (answer.status == Status::Ok)
         co_return;
-    case Status::NoKeychain:
-        fallBack(answer.error);
-        co_await m_fallback.write(key, value);
-        co_return;
-    case Status::NotFound:
-    case Status::Failed:
-        break;
-    }
-    fail("write", key, answer);
+    fallBack(answer.error);
+    co_await m_fallback.write(key, value);
+    // What the keychain may still hold under this key belongs to an older
+    // session, which must not come back at the next start. Taking out the
+    // first key a sign-in writes (the access token) is enough for that, and
+    // a later sign-out removes every key from the keychain anyway.
+    co_await m_jobs->remove(m_service, key);
 }
 
 QCoro::Task<> KeychainSecureStore::remove(QString key)

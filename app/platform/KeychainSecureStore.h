@@ -6,11 +6,14 @@
 #include <memory>
 
 // The desktop secure store: the system keychain through qtkeychain
-// (libsecret on Linux). Only when no keychain service exists at all are the
-// values kept in process memory for this run, with one debug line; they never
-// go to a plain file. Any other keychain error reaches the caller, and a
-// removal always goes to the keychain, so a sign-out never leaves tokens
-// behind without saying so.
+// (libsecret on Linux). When this session has no keychain it can use (no
+// secrets service, no bus, no keyring or a locked one, KeychainAnswer), the
+// values are kept in process memory for this run, with one debug line saying
+// that the session will not be kept; they never go to a plain file. A write
+// always lands somewhere: one the keychain refuses falls back to memory too,
+// so a sign-in never fails over where its tokens are kept. A read the
+// keychain refuses reaches the caller, and a removal always goes to the
+// keychain as well, so a sign-out never leaves tokens behind without saying so.
 class KeychainSecureStore final : public SecureStore
 {
 public:

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/SecureStore.h"
 
+#include <QCoroTimer>
 #include <QHash>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -18,6 +20,11 @@ public:
     }
     QCoro::Task<> write(QString key, QString value) override
     {
+        if (writeDelayMs > 0) {
+            ++writesUnderWay;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(writeDelayMs));
+            --writesUnderWay;
+        }
         if (failWritesWith)
             throw std::runtime_error(failWritesWith->toStdString());
         m_values.insert(key, value);
@@ -35,6 +42,9 @@ public:
 
     // Set by tests: every write and removal fails with this text.
     std::optional<QString> failWritesWith;
+    // Set by tests: each write finishes this much later, as a keychain's does.
+    int writeDelayMs = 0;
+    int writesUnderWay = 0;
 
 private:
     QHash<QString, QString> m_values;

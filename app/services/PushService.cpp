@@ -7,7 +7,6 @@
 #include <QCoroSignal>
 #include <QDebug>
 #include <QJsonObject>
-#include <QScopeGuard>
 
 namespace {
 
@@ -36,13 +35,20 @@ QCoro::Task<> PushService::initialize()
 {
     if (m_initialized)
         co_return;
+    // One set-up at a time: a call while one is under way (the start-up's
+    // and a restored session's registration) waits for it.
+    if (m_running) {
+        co_await qCoro(this, &PushService::initializeFinished);
+        co_return;
+    }
+    co_await runInitialize();
+}
+
+QCoro::Task<> PushService::runInitialize()
+{
     m_attempted = true;
-    ++m_running;
+    m_running = true;
     QPointer<PushService> alive(this);
-    const auto finished = qScopeGuard([alive] {
-        if (alive && --alive->m_running == 0)
-            Q_EMIT alive->initializeFinished();
-    });
     try {
         const PushClientConfig config = PushClientConfig::fromBuild();
         co_await m_messaging.initialize(config);
@@ -51,9 +57,6 @@ QCoro::Task<> PushService::initialize()
         co_await m_messaging.requestPermission();
         if (!alive)
             co_return;
-        // A second initialize() that overlapped this one must not subscribe twice.
-        if (m_initialized)
-            co_return;
         connect(&m_messaging, &PushMessaging::foregroundMessage, this, [](const QString &title, const QString &body) {
             log(QStringLiteral("Push (foreground): ") + title + QStringLiteral(" — ") + body);
         });
@@ -61,26 +64,27 @@ QCoro::Task<> PushService::initialize()
     } catch (...) {
         log(QStringLiteral("PushService.initialize failed: ") + errorText(std::current_exception()));
     }
-}
-
-QCoro::Task<> PushService::initialized()
-{
-    if (!m_attempted)
-        co_await initialize();
-    else if (m_running > 0)
-        co_await qCoro(this, &PushService::initializeFinished);
+    if (!alive)
+        co_return;
+    m_running = false;
+    Q_EMIT initializeFinished();
 }
 
 QCoro::Task<> PushService::registerToken(ApiClient &apiRef)
 {
     QPointer<PushService> alive(this);
     QPointer<ApiClient> api(&apiRef);
-    co_await initialized();
-    if (!alive || !m_initialized)
+    const quint64 registration = m_registrations;
+    // Before the start-up got to it (a restored session), the registration
+    // sets the service up itself; after a failed set-up it goes without.
+    if (!m_attempted || m_running)
+        co_await initialize();
+    if (!alive || !m_initialized || registration != m_registrations)
         co_return;
     try {
         const std::optional<QString> token = co_await m_messaging.deviceToken();
-        if (!alive)
+        // Signed out meanwhile: nothing is sent or subscribed for that session.
+        if (!alive || registration != m_registrations)
             co_return;
         // One subscription, however many sign-ins: later tokens go out once,
         // through the API client of the latest registration.
@@ -93,6 +97,14 @@ QCoro::Task<> PushService::registerToken(ApiClient &apiRef)
     } catch (...) {
         log(QStringLiteral("PushService.registerToken failed: ") + errorText(std::current_exception()));
     }
+}
+
+void PushService::unregister()
+{
+    ++m_registrations;
+    disconnect(m_tokenSubscription);
+    m_tokenSubscription = {};
+    m_api.clear();
 }
 
 QCoro::Task<> PushService::sendToken(QPointer<ApiClient> api, QString token)

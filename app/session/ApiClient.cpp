@@ -36,6 +36,15 @@ QJsonValue bodyOf(const QByteArray &bytes)
     return parseJson(bytes).value_or(QJsonValue(QString::fromUtf8(bytes)));
 }
 
+// What a POST, PUT or PATCH sends: nothing for a call without a body (an
+// action such as applying surcharges, a toggle), otherwise the JSON.
+std::optional<QJsonValue> contentOf(const QJsonValue &body)
+{
+    if (body.isNull() || body.isUndefined())
+        return std::nullopt;
+    return body;
+}
+
 } // namespace
 
 ApiClient::ApiClient(QNetworkAccessManager &network, ApiSessionHooks &hooks, QObject *parent)
@@ -74,23 +83,19 @@ QCoro::Task<QJsonValue> ApiClient::get(QString path, QUrlQuery query, QObject *c
 
 QCoro::Task<QJsonValue> ApiClient::post(QString path, QJsonValue body, QObject *context)
 {
-    Request request{"POST", path, {}, body, std::nullopt, context, context != nullptr};
+    Request request{"POST", path, {}, contentOf(body), std::nullopt, context, context != nullptr};
     co_return co_await sendJson(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::put(QString path, QJsonValue body, QObject *context)
 {
-    Request request{"PUT", path, {}, body, std::nullopt, context, context != nullptr};
+    Request request{"PUT", path, {}, contentOf(body), std::nullopt, context, context != nullptr};
     co_return co_await sendJson(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::patch(QString path, QJsonValue body, QObject *context)
 {
-    // A PATCH without a body (a toggle) goes out empty, without a JSON content type.
-    std::optional<QJsonValue> content;
-    if (!body.isNull() && !body.isUndefined())
-        content = body;
-    Request request{"PATCH", path, {}, content, std::nullopt, context, context != nullptr};
+    Request request{"PATCH", path, {}, contentOf(body), std::nullopt, context, context != nullptr};
     co_return co_await sendJson(std::move(request));
 }
 

@@ -58,9 +58,9 @@ public:
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
     QCoro::Task<QJsonValue> get(QString path, QUrlQuery query = {}, QObject *context = nullptr);
+    // Without a body (the default), a POST, PUT or PATCH is sent empty.
     QCoro::Task<QJsonValue> post(QString path, QJsonValue body = {}, QObject *context = nullptr);
     QCoro::Task<QJsonValue> put(QString path, QJsonValue body = {}, QObject *context = nullptr);
-    // Without a body (the default), the PATCH is sent empty.
     QCoro::Task<QJsonValue> patch(QString path, QJsonValue body = {}, QObject *context = nullptr);
     QCoro::Task<QJsonValue> del(QString path, QObject *context = nullptr);
     QCoro::Task<QJsonValue> postMultipart(QString path, QList<MultipartField> fields, QObject *context = nullptr);

@@ -177,12 +177,29 @@ QCoro::Task<> SessionController::bootstrap()
     loadAccess();
 }
 
-QCoro::Task<> SessionController::storeSignIn(const QJsonObject &answer, const AppUser &user)
+QCoro::Task<bool> SessionController::storeSignIn(QJsonObject answer, AppUser user, quint64 generation)
 {
     const QString access = requiredToken(answer, QStringLiteral("accessToken"));
     const QString refresh = requiredToken(answer, QStringLiteral("refreshToken"));
+    // The session the request was sent for ended while it was out ("Volver",
+    // another company or server): its answer starts nothing.
+    if (generation != m_generation)
+        co_return false;
     endGeneration();
+    const quint64 signedIn = m_generation;
     co_await m_storage.saveSession(access, refresh, compactJson(user.toJson()));
+    if (signedIn == m_generation)
+        co_return true;
+    // It ended while the tokens were being written: they must not outlive it,
+    // unless another sign-in has taken its place meanwhile.
+    if (!m_state.user) {
+        try {
+            co_await m_storage.clear();
+        } catch (const std::exception &e) {
+            logFailure("storeSignIn", e);
+        }
+    }
+    co_return false;
 }
 
 // Request bodies are built in named locals and answers decoded by the plain
@@ -190,6 +207,7 @@ QCoro::Task<> SessionController::storeSignIn(const QJsonObject &answer, const Ap
 // expression and string-literal locals in coroutine frames.
 QCoro::Task<> SessionController::login(QString email, QString password)
 {
+    const quint64 generation = m_generation;
     QJsonObject answer;
     try {
         QJsonObject request;
@@ -204,7 +222,8 @@ QCoro::Task<> SessionController::login(QString email, QString password)
     const AppUser user = decodeSignInUser(answer);
     // Decode the companies before storing anything, so a bad answer changes nothing.
     const std::optional<QList<CompanyOption>> companies = decodeCompanies(answer);
-    co_await storeSignIn(answer, user);
+    if (!co_await storeSignIn(answer, user, generation))
+        co_return;
 
     SessionState next;
     next.apiBaseUrl = m_state.apiBaseUrl;
@@ -224,6 +243,7 @@ QCoro::Task<> SessionController::login(QString email, QString password)
 
 QCoro::Task<> SessionController::selectTenant(QString companyId)
 {
+    const quint64 generation = m_generation;
     QJsonObject answer;
     try {
         QJsonObject request;
@@ -236,7 +256,8 @@ QCoro::Task<> SessionController::selectTenant(QString companyId)
 
     const AppUser user = decodeSignInUser(answer);
     const TenantInfo tenant = decodeSelectedCompany(answer, companyId);
-    co_await storeSignIn(answer, user);
+    if (!co_await storeSignIn(answer, user, generation))
+        co_return;
     m_prefs.setTenant(tenant.subdomain, compactJson(tenant.toJson()));
 
     SessionState next;

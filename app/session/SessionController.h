@@ -75,7 +75,10 @@ private:
     // it (token refresh, access keys, tenant refresh) are dropped.
     void endGeneration();
     QCoro::Task<> loadAccess();
-    QCoro::Task<> storeSignIn(const QJsonObject &answer, const AppUser &user);
+    // Stores the tokens and the user of a sign-in answer and starts a new
+    // generation; false, with nothing kept, when the session of `generation`
+    // ended before or while they were stored.
+    QCoro::Task<bool> storeSignIn(QJsonObject answer, AppUser user, quint64 generation);
     static std::optional<TenantInfo> decodeTenant(const std::optional<QString> &json);
     static std::optional<AppUser> decodeStoredUser(const QString &json);
 

@@ -35,6 +35,7 @@ ComboBox {
 
     contentItem: Text {
         text: root.displayText
+        textFormat: Text.PlainText
         font: root.font
         color: root.inkColor
         opacity: root.currentIndex < 0 ? 0.3 : 1
@@ -69,6 +70,7 @@ ComboBox {
 
         contentItem: Text {
             text: row.text
+            textFormat: Text.PlainText
             font: row.font
             color: row.highlighted ? KavColors.ink : KavTheme.palette.ink
             verticalAlignment: Text.AlignVCenter

@@ -6,8 +6,10 @@ import MobileUi
 // colour in every state, content padding 14, body 14 semi-bold text.
 // `hidden` shows "•" per character and forces one line; `lines` above 1 makes
 // a multi-line input. Put it in a KavFormField, which gives it its label as
-// accessible name (`formLabel`). A focus scope: a page with several fields
-// focuses none of them until the user (or focusEditor()) does.
+// accessible name (`formLabel`): single- or multi-line, a screen reader finds
+// it as editable text with that name. The text stays inside the field (a long
+// line scrolls within it). A focus scope: a page with several fields focuses
+// none of them until the user (or focusEditor()) does.
 FocusScope {
     id: root
 
@@ -107,6 +109,7 @@ FocusScope {
             topPadding: KavMetrics.fieldPadding
             bottomPadding: KavMetrics.fieldPadding
             verticalAlignment: TextInput.AlignVCenter
+            clip: true
             Accessible.name: root.accessibleName
             Accessible.description: root.placeholderText
 
@@ -119,6 +122,7 @@ FocusScope {
                 visible: singleLineEditor.length === 0 && singleLineEditor.preeditText === ""
                          && (!singleLineEditor.activeFocus || singleLineEditor.horizontalAlignment !== Qt.AlignHCenter)
                 text: root.placeholderText
+                textFormat: Text.PlainText
                 font: singleLineEditor.font
                 color: root.hintColor
                 verticalAlignment: singleLineEditor.verticalAlignment
@@ -156,6 +160,10 @@ FocusScope {
                 rightPadding: KavMetrics.fieldPadding
                 topPadding: KavMetrics.fieldPadding
                 bottomPadding: KavMetrics.fieldPadding
+                clip: true
+                Accessible.role: Accessible.EditableText
+                Accessible.multiLine: true
+                Accessible.readOnly: root.readOnly
                 Accessible.name: root.accessibleName
                 Accessible.description: root.placeholderText
 
@@ -168,6 +176,7 @@ FocusScope {
                     visible: area.length === 0 && area.preeditText === ""
                              && (!area.activeFocus || area.horizontalAlignment !== Qt.AlignHCenter)
                     text: root.placeholderText
+                    textFormat: Text.PlainText
                     font: area.font
                     color: root.hintColor
                     verticalAlignment: area.verticalAlignment

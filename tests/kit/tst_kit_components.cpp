@@ -1,3 +1,4 @@
+#include "StoredText.h"
 #include "testmain.h"
 
 #include "KavTheme.h"
@@ -5,6 +6,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,8 +19,31 @@
 Q_IMPORT_QML_PLUGIN(MobileUiPlugin)
 
 using kavelo::OffscreenRenderer;
+using kavelo::test::StoredMarkup;
 
 namespace {
+
+// `text` as a QML string literal.
+QByteArray qmlString(const QString &text)
+{
+    const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return list.mid(1, list.size() - 2);
+}
+
+// The first shown element of the accessibility tree under `node` with that
+// role, or nullptr.
+QAccessibleInterface *findRole(QAccessibleInterface *node, QAccessible::Role role, int depth = 0)
+{
+    if (!node || depth > 32)
+        return nullptr;
+    if (node->role() == role && !node->state().invisible)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *found = findRole(node->child(i), role, depth + 1))
+            return found;
+    }
+    return nullptr;
+}
 
 // The visible item of `root`'s tree whose text is `text`, or nullptr.
 QQuickItem *findText(QQuickItem *root, const QString &text)
@@ -355,6 +381,95 @@ private slots:
         QCOMPARE(field->property("text").toString(), QStringLiteral("ana@x.pe"));
         QTest::keyClick(m_renderer->window(), Qt::Key_Return);
         QCOMPARE(field->property("submits").toInt(), 1);
+    }
+
+    // A multi-line field is announced like a single-line one: editable text
+    // named by its label (the placeholder as description), holding what was
+    // typed; the multi-line one says so.
+    void fieldsAreEditableTextForScreenReaders_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("single line") << 1;
+        QTest::newRow("multi-line") << 4;
+    }
+    void fieldsAreEditableTextForScreenReaders()
+    {
+        QFETCH(int, lines);
+        QQuickItem *form = load(QByteArray(R"(KavFormField {
+            width: 300
+            label: "Descripción"
+            KavTextField { placeholderText: "Cuéntanos qué pasó"; text: "Fuga en el baño"; lines: )")
+                                + QByteArray::number(lines) + " }\n}");
+        QVERIFY(form);
+        QAccessibleInterface *field
+            = findRole(QAccessible::queryAccessibleInterface(m_renderer->window()), QAccessible::EditableText);
+        QVERIFY(field);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Descripción"));
+        QCOMPARE(field->text(QAccessible::Description), QStringLiteral("Cuéntanos qué pasó"));
+        QCOMPARE(field->text(QAccessible::Value), QStringLiteral("Fuga en el baño"));
+        QCOMPARE(bool(field->state().multiLine), lines > 1);
+        QVERIFY(!field->state().readOnly);
+    }
+
+    // A text longer than the field scrolls inside it: nothing of it is drawn
+    // over what lies beside the field (the desk's card, a long typed code).
+    void fieldClipsItsText()
+    {
+        QQuickItem *page = load(R"(Rectangle {
+            width: 390; height: 120; color: "khaki"
+            KavTextField { objectName: "code"; x: 120; y: 30; width: 150 }
+        })");
+        QVERIFY(page);
+        auto *field = page->findChild<QQuickItem *>(QStringLiteral("code"));
+        QVERIFY(field);
+        const QRect left(0, 30, 118, 48);
+        const QRect right(272, 30, 118, 48);
+        const QImage before = m_renderer->grab();
+        QMetaObject::invokeMethod(field, "focusEditor");
+        for (int i = 0; i < 60; ++i)
+            QTest::keyClick(m_renderer->window(), char('A' + i % 26));
+        QCOMPARE(field->property("text").toString().size(), 60);
+        const QImage after = m_renderer->grab();
+        QCOMPARE(after.copy(left), before.copy(left));
+        QCOMPARE(after.copy(right), before.copy(right));
+    }
+
+    // Whatever text a component is handed (stored by someone, with bold, a
+    // font change, a link and an image in it) is drawn as typed.
+    void storedTextIsDrawnAsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<int>("places");
+        const QByteArray t = qmlString(StoredMarkup);
+        const auto row = [&](const char *name, const QByteArray &qml, int places) {
+            QTest::newRow(name) << QByteArray(qml).replace("%T", t) << places;
+        };
+        row("body text", "KavBodyText { width: 300; text: %T }", 1);
+        row("display text", "KavDisplayText { width: 300; text: %T }", 1);
+        row("eyebrow text", "KavEyebrowText { text: %T }", 1);
+        row("page header", "KavPageHeader { width: 390; title: %T; subtitle: %T }", 2);
+        row("status badge", "StatusBadge { text: %T }", 1);
+        row("button", "BrutalButton { width: 300; text: %T }", 1);
+        row("text button", "KavTextButton { text: %T }", 1);
+        row("chip", "KavChip { text: %T }", 1);
+        row("card action", "KavCardAction { text: %T }", 1);
+        row("count tile", "KavCountTile { width: 200; label: %T; count: 3 }", 1);
+        row("empty state", "KavEmptyState { width: 390; title: %T; message: %T }", 2);
+        row("error alert", "KavErrorAlert { width: 390; message: %T }", 1);
+        row("dropdown", "KavDropdown { width: 300; model: [%T]; currentIndex: 0 }", 1);
+        row("segments", "KavSegmentedControl { width: 390; model: [%T, \"Otro\"]; currentIndex: 0 }", 1);
+        row("tabs", "KavTabBar { width: 390; tabs: [%T, \"Otro\"]; currentIndex: 0 }", 1);
+        row("sheet frame", "KavSheetFrame { width: 390; height: 300; title: %T }", 1);
+    }
+    void storedTextIsDrawnAsTyped()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(int, places);
+        QQuickItem *component = load(qml);
+        QVERIFY(component);
+        const kavelo::test::StoredTextCheck check = kavelo::test::checkStoredText(component);
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(u'\n')));
+        QCOMPARE(check.places, places);
     }
 
     // Several fields on a page: none takes the focus by itself.

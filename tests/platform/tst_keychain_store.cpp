@@ -1,12 +1,22 @@
-// The desktop secure store's policy around the keychain: memory only when no
-// keychain exists at all, every other keychain error reaching the caller, and
-// removals that always go to the keychain. The keychain is a scripted one;
-// the last test uses the machine's real keychain when it has one.
+// The desktop secure store's policy around the keychain: memory when this
+// session has no usable keychain or a write is refused, read and removal
+// failures reaching the caller, and removals that always go to the keychain.
+// The keychain is a scripted one; the last tests use the machine's real
+// keychain library: on the keyring scripts/test unlocks, and, run through
+// keyring-scenario.sh (KAVELO_KEYRING_SCENARIO), on sessions without a usable
+// keyring, where a person still signs in.
 #include "CoroTest.h"
+#include "DebugLog.h"
+#include "ScriptedServer.h"
 #include "testmain.h"
+#include "AppContext.h"
 #include "platform/KeychainSecureStore.h"
+#include "screens/account/LoginScreen.h"
+#include "session/SessionController.h"
 
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUuid>
 #include <deque>
 
@@ -67,6 +77,13 @@ private:
     }
 };
 
+const QString NotKept = QStringLiteral("will not be kept once the App closes");
+
+QString uniqueService()
+{
+    return QStringLiteral("app.kavelo.test.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 struct Store
 {
     ScriptedKeychain *keychain = nullptr;
@@ -86,12 +103,11 @@ class TestKeychainStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // A keychain error on a write or a removal reaches the caller; the store
+    // A read or a removal the keychain refuses reaches the caller; the store
     // does not move to memory because of it.
     void keychainErrorsReachTheCaller_data()
     {
         QTest::addColumn<QString>("operation");
-        QTest::newRow("write") << "write";
         QTest::newRow("remove") << "remove";
         QTest::newRow("read") << "read";
     }
@@ -101,13 +117,9 @@ private Q_SLOTS:
         Store s;
         s.keychain->entries.insert(QStringLiteral("access_token"), QStringLiteral("a1"));
         s.keychain->next = {Status::Failed};
-        bool ok = true;
-        if (operation == QLatin1String("write"))
-            ok = await(s.store->write(QStringLiteral("access_token"), QStringLiteral("a2"))).ok();
-        else if (operation == QLatin1String("remove"))
-            ok = await(s.store->remove(QStringLiteral("access_token"))).ok();
-        else
-            ok = await(s.store->read(QStringLiteral("access_token"))).ok();
+        const bool ok = operation == QLatin1String("remove")
+            ? await(s.store->remove(QStringLiteral("access_token"))).ok()
+            : await(s.store->read(QStringLiteral("access_token"))).ok();
         QVERIFY(!ok);
         QVERIFY(!s.store->inMemory());
         QCOMPARE(s.keychain->entries.value(QStringLiteral("access_token")), QStringLiteral("a1"));
@@ -115,6 +127,31 @@ private Q_SLOTS:
         // The keychain is used again right after.
         QVERIFY(await(s.store->remove(QStringLiteral("access_token"))).ok());
         QVERIFY(s.keychain->entries.isEmpty());
+    }
+
+    // A write always lands: one the keychain cannot take (no usable keychain,
+    // or refused) keeps the session in memory, says once that it will not be
+    // kept, and takes the keychain's older value for that key out.
+    void writesFallBackToMemory_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("no usable keychain") << int(Status::NoKeychain);
+        QTest::newRow("refused") << int(Status::Failed);
+    }
+    void writesFallBackToMemory()
+    {
+        QFETCH(int, status);
+        DebugLog log;
+        Store s;
+        s.keychain->entries.insert(QStringLiteral("access_token"), QStringLiteral("old"));
+        s.keychain->next = {Status(status)};
+        QVERIFY(await(s.store->write(QStringLiteral("access_token"), QStringLiteral("new"))).ok());
+        QVERIFY(s.store->inMemory());
+        QVERIFY(!s.keychain->entries.contains(QStringLiteral("access_token")));
+        QCOMPARE(*await(s.store->read(QStringLiteral("access_token"))).value, std::optional<QString>(QStringLiteral("new")));
+        QVERIFY(await(s.store->write(QStringLiteral("refresh_token"), QStringLiteral("r"))).ok());
+        QCOMPARE(s.keychain->calls, (QStringList{"write access_token", "remove access_token"}));
+        QCOMPARE(log.lines().filter(NotKept).size(), 1);
     }
 
     // No keychain service at all: the session lives in memory for this run,
@@ -149,13 +186,71 @@ private Q_SLOTS:
     // session): a value written is read back and removed for real.
     void systemKeychainRoundTrip()
     {
-        KeychainSecureStore store(QStringLiteral("app.kavelo.test.") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        if (qEnvironmentVariableIsSet("KAVELO_KEYRING_SCENARIO"))
+            QSKIP("a session without a usable keyring");
+        KeychainSecureStore store(uniqueService());
         QVERIFY(await(store.write(QStringLiteral("access_token"), QStringLiteral("a-1"))).ok());
         if (store.inMemory())
             QSKIP("no keychain service on this machine");
         QCOMPARE(*await(store.read(QStringLiteral("access_token"))).value, std::optional<QString>(QStringLiteral("a-1")));
         QVERIFY(await(store.remove(QStringLiteral("access_token"))).ok());
         QVERIFY(!await(store.read(QStringLiteral("access_token"))).value->has_value());
+    }
+
+    // The real keychain library on a session without a usable keyring
+    // (keyring-scenario.sh: no session bus, no secrets service on the bus, no
+    // keyring to write into, a locked keyring): the store keeps the values
+    // in memory and says the session will not be kept.
+    void realKeychainWithoutAUsableKeyring()
+    {
+        const QString scenario = qEnvironmentVariable("KAVELO_KEYRING_SCENARIO");
+        if (scenario.isEmpty())
+            QSKIP("run by the keyring scenarios (keyring-scenario.sh)");
+        DebugLog log;
+        KeychainSecureStore store(uniqueService());
+        const auto first = await(store.read(QStringLiteral("user_json")));
+        QVERIFY2(first.ok(), qPrintable(first.errorText));
+        QVERIFY(!first.value->has_value());
+        const auto written = await(store.write(QStringLiteral("access_token"), QStringLiteral("a-1")));
+        QVERIFY2(written.ok(), qPrintable(written.errorText));
+        QVERIFY2(store.inMemory(), qPrintable(scenario));
+        QCOMPARE(*await(store.read(QStringLiteral("access_token"))).value, std::optional<QString>(QStringLiteral("a-1")));
+        QVERIFY(await(store.remove(QStringLiteral("access_token"))).ok());
+        QVERIFY(!await(store.read(QStringLiteral("access_token"))).value->has_value());
+        QCOMPARE(log.lines().filter(NotKept).size(), 1);
+    }
+
+    // The same sessions, from the sign-in page: the person gets in, and the
+    // page shows no keychain error.
+    void signInWithoutAUsableKeyring()
+    {
+        if (!qEnvironmentVariableIsSet("KAVELO_KEYRING_SCENARIO"))
+            QSKIP("run by the keyring scenarios (keyring-scenario.sh)");
+        ScriptedServer server;
+        const QByteArray user = R"({"id":"u1","email":"ana@torres-del-sol.pe","name":"Ana","lastName":"Quispe",)"
+                                R"("role":"RESIDENT","companyId":"c1","mustChangePassword":false})";
+        server.enqueue("POST", "/auth/login",
+                       {200, R"({"accessToken":"access-1","refreshToken":"refresh-1","user":)" + user + "}"});
+        server.setDefault("GET", "/me/access", {200, R"({"items":[]})"});
+        PlatformServices platform = PlatformServices::inMemory();
+        auto keychain = std::make_unique<KeychainSecureStore>(uniqueService());
+        KeychainSecureStore *store = keychain.get();
+        platform.secureStore = std::move(keychain);
+        AppContext context(std::move(platform), server.baseUrl());
+        QVERIFY(await(context.session().bootstrap()).ok());
+
+        LoginScreen page;
+        page.setEmail(QStringLiteral("ana@torres-del-sol.pe"));
+        page.setPassword(QStringLiteral("secreto"));
+        page.submit();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.loading(), 10000);
+        QVERIFY2(page.error().isEmpty(), qPrintable(page.error()));
+        QCOMPARE(context.session().state().status, SessionStatus::Authenticated);
+        QVERIFY(store->inMemory());
+        // Requests after the sign-in carry the token kept in memory.
+        QTRY_VERIFY(!server.requestsTo("GET", "/me/access").isEmpty());
+        QCOMPARE(server.requestsTo("GET", "/me/access").constFirst().header("Authorization"),
+                 QStringLiteral("Bearer access-1"));
     }
 };
 

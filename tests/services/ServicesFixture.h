@@ -1,6 +1,7 @@
 #pragma once
 // An AppContext on in-memory facilities, talking to a real kavelo-server.
 #include "CoroTest.h"
+#include "DebugLog.h"
 #include "KaveloServerProcess.h"
 #include "AppContext.h"
 #include "session/SessionController.h"
@@ -12,39 +13,6 @@
 #include <memory>
 
 namespace kavelo::test {
-
-// Collects the App's debug-log lines while it lives.
-class DebugLog
-{
-public:
-    DebugLog()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&DebugLog::handle);
-    }
-    ~DebugLog() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-    QStringList linesStartingWith(const QString &prefix) const
-    {
-        QStringList out;
-        for (const QString &line : s_lines)
-            if (line.startsWith(prefix))
-                out.append(line);
-        return out;
-    }
-    void clear() { s_lines.clear(); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtDebugMsg)
-            s_lines.append(text);
-        else
-            fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 struct ServicesFixture
 {

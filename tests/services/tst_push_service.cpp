@@ -259,6 +259,77 @@ private slots:
         QCOMPARE(messaging->initializeCalls, 1);
     }
 
+    // A restored session registers before the start-up initialises push
+    // messaging: the start-up's call waits for the set-up under way, which
+    // runs once.
+    void restoredSessionInitialisesOnce()
+    {
+        ServicesFixture f(*m_server);
+        QVERIFY(f.signIn(QStringLiteral("residente@torres-del-sol.pe")));
+        MemoryPushMessaging messaging;
+        messaging.token = QStringLiteral("token-of-restored-session");
+        messaging.holdInitialize = true;
+        PushService push(messaging);
+        push.registerToken(f.api());
+        push.initialize();
+        QTest::qWait(50);
+        messaging.releaseInitialize();
+        QTRY_VERIFY(!registration(f.documents(QStringLiteral("device-tokens")), messaging.token.value()).isEmpty());
+        QVERIFY(push.isInitialized());
+        QCOMPARE(messaging.initializeCalls, 1);
+        QCOMPARE(messaging.permissionRequests, 1);
+    }
+
+    // Signing out ends the registration: a token issued while nobody is
+    // signed in is not sent (it would go without a bearer, fail and sign
+    // out again); the next user's registration sends it for him.
+    void signOutUnsubscribes()
+    {
+        ServicesFixture f(*m_server);
+        auto *messaging = static_cast<MemoryPushMessaging *>(f.context->platform().pushMessaging.get());
+        messaging->token = QStringLiteral("token-before-sign-out");
+        QVERIFY(f.signIn(QStringLiteral("maria.quispe@correo.pe")));
+        PushService &push = f.context->push();
+        QVERIFY(await(push.registerToken(f.api())).ok());
+        QVERIFY(push.isRegistered());
+
+        QVERIFY(await(f.session().logout()).ok());
+        QVERIFY(!push.isRegistered());
+        DebugLog log;
+        messaging->changeToken(QStringLiteral("token-while-signed-out"));
+        QTest::qWait(300);
+        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join(u'\n')));
+        QCOMPARE(f.session().state().status, SessionStatus::NeedsLogin);
+        QVERIFY(registration(f.documents(QStringLiteral("device-tokens")), QStringLiteral("token-while-signed-out"))
+                    .isEmpty());
+
+        QVERIFY(await(f.session().login(QStringLiteral("carlos.ramirez@correo.pe"), KaveloServerProcess::demoPassword()))
+                    .ok());
+        QVERIFY(await(push.registerToken(f.api())).ok());
+        QCOMPARE(registration(f.documents(QStringLiteral("device-tokens")), QStringLiteral("token-while-signed-out"))
+                     [QStringLiteral("ownerId")].toString(),
+                 f.session().state().user->id);
+        QCOMPARE(f.session().state().status, SessionStatus::Authenticated);
+    }
+
+    // A registration still waiting for the device token when the user signs
+    // out subscribes nothing.
+    void registrationOutlivedBySignOutSubscribesNothing()
+    {
+        ServicesFixture f(*m_server);
+        QVERIFY(f.signIn(QStringLiteral("sofia.torres@correo.pe")));
+        MemoryPushMessaging messaging;
+        messaging.holdInitialize = true;
+        PushService push(messaging);
+        std::optional<Outcome<void>> outcome;
+        start(push.registerToken(f.api()), &outcome);
+        push.unregister();
+        messaging.releaseInitialize();
+        QTRY_VERIFY(outcome.has_value());
+        QVERIFY(push.isInitialized());
+        QVERIFY(!push.isRegistered());
+    }
+
     // A restored session signs in before push messaging has started: its
     // registration starts the initialisation, or waits for the one under
     // way, and the token is still sent, once initialised.

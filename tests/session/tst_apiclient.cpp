@@ -41,18 +41,34 @@ private Q_SLOTS:
         QVERIFY(f.server.requestsTo("POST", "/auth/refresh").isEmpty());
     }
 
-    // A PATCH without a body goes out empty and without a JSON content type;
-    // with one, as JSON.
-    void patchBodies()
+    // A POST, PUT or PATCH without a body goes out empty and without a JSON
+    // content type; with one, as JSON.
+    void bodiesOnlyWhenGiven_data()
     {
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("POST") << QByteArray("POST");
+        QTest::newRow("PUT") << QByteArray("PUT");
+        QTest::newRow("PATCH") << QByteArray("PATCH");
+    }
+    void bodiesOnlyWhenGiven()
+    {
+        QFETCH(QByteArray, method);
         SessionFixture f;
         f.signIn();
-        f.server.setDefault("PATCH", "/users/u2/toggle", {200, "{}"});
-        QVERIFY(await(f.api().patch("/users/u2/toggle")).ok());
-        QVERIFY(await(f.api().patch("/users/u2/toggle", QJsonObject{{"active", false}})).ok());
-        const auto sent = f.server.requestsTo("PATCH", "/users/u2/toggle");
+        const QString path = QStringLiteral("/buildings/b1/fees/apply-surcharges");
+        f.server.setDefault(QString::fromLatin1(method), path, {200, "{}"});
+        const auto send = [&](QJsonValue body) {
+            if (method == "POST")
+                return await(f.api().post(path, body)).ok();
+            if (method == "PUT")
+                return await(f.api().put(path, body)).ok();
+            return await(f.api().patch(path, body)).ok();
+        };
+        QVERIFY(send(QJsonValue()));
+        QVERIFY(send(QJsonObject{{"active", false}}));
+        const auto sent = f.server.requestsTo(QString::fromLatin1(method), path);
         QCOMPARE(sent.size(), 2);
-        QVERIFY(sent[0].body.isEmpty());
+        QVERIFY2(sent[0].body.isEmpty(), sent[0].body.constData());
         QVERIFY(!sent[0].header("Content-Type").contains("json"));
         QCOMPARE(sent[1].body, QByteArray(R"({"active":false})"));
         QCOMPARE(sent[1].header("Content-Type"), QStringLiteral("application/json"));

@@ -633,6 +633,89 @@ private Q_SLOTS:
         }
     }
 
+    // A sign-in, a company choice or a company link whose answer arrives
+    // after its session ended ("Volver" signs out while a company is being
+    // chosen) stores nothing and moves nowhere; the session stays as the
+    // ending left it.
+    void signInAnswersOfEndedSessionAreDropped_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("how");
+        for (const char *operation : {"login", "select-tenant", "link"}) {
+            for (const char *how : {"sign-out", "another company", "another server"})
+                QTest::addRow("%s, %s", operation, how) << QString::fromLatin1(operation) << QString::fromLatin1(how);
+        }
+    }
+    void signInAnswersOfEndedSessionAreDropped()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, how);
+        SessionFixture f;
+        f.linkStoredTenant();
+        QVERIFY(await(f.session().bootstrap()).ok());
+        std::optional<Outcome<void>> outcome;
+        QString method = QStringLiteral("POST");
+        QString path;
+        if (operation == QLatin1String("login")) {
+            path = QStringLiteral("/auth/login");
+            f.server.enqueue(method, path, {200, loginAnswer(), 400});
+            start(f.session().login("ana@torres-del-sol.pe", "secreto"), &outcome);
+        } else if (operation == QLatin1String("select-tenant")) {
+            f.server.enqueue("POST", "/auth/login", {200, loginAnswer(QJsonArray{company("a"), company("b")})});
+            QVERIFY(await(f.session().login("multi@kavelo.pe", "x")).ok());
+            QCOMPARE(f.state().status, SessionStatus::NeedsCompanySelection);
+            QJsonObject answer = QJsonDocument::fromJson(loginAnswer()).object();
+            answer.insert("company", QJsonObject{{"name", "Mirador"}, {"subdomain", "mirador"}});
+            answer.insert("accessToken", "access-late");
+            path = QStringLiteral("/auth/select-tenant");
+            f.server.enqueue(method, path, {200, QJsonDocument(answer).toJson(), 400});
+            start(f.session().selectTenant("b"), &outcome);
+        } else {
+            method = QStringLiteral("GET");
+            path = QStringLiteral("/tenant/mirador");
+            QByteArray mirador = tenantJson();
+            mirador.replace("torres-del-sol", "mirador");
+            f.server.enqueue(method, path, {200, mirador, 400});
+            start(f.session().linkTenant("mirador"), &outcome);
+        }
+        QTRY_COMPARE(f.server.requestsTo(method, path).size(), 1);
+
+        endSession(f, how);
+        const SessionState ended = f.state();
+        const QVariant storedTenant = f.prefs->value("tenant_json");
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 5000);
+        QVERIFY2(outcome->ok(), qPrintable(outcome->errorText));
+        QTest::qWait(100);
+        QCOMPARE(f.state(), ended);
+        QVERIFY2(f.secure->values().isEmpty(), qPrintable(f.secure->values().keys().join(',')));
+        QCOMPARE(f.prefs->value("tenant_json"), storedTenant);
+        QVERIFY(f.server.requestsTo("GET", "/me/access").isEmpty());
+    }
+
+    // The session ends while the chosen company's tokens are still being
+    // written (a real keychain answers later): they are taken out again.
+    void tokensOfSessionEndedWhileStoringAreRemoved()
+    {
+        SessionFixture f;
+        QVERIFY(await(f.session().bootstrap()).ok());
+        f.server.enqueue("POST", "/auth/login", {200, loginAnswer(QJsonArray{company("a"), company("b")})});
+        QVERIFY(await(f.session().login("multi@kavelo.pe", "x")).ok());
+        QJsonObject answer = QJsonDocument::fromJson(loginAnswer()).object();
+        answer.insert("company", QJsonObject{{"name", "Mirador"}, {"subdomain", "mirador"}});
+        f.server.enqueue("POST", "/auth/select-tenant", {200, QJsonDocument(answer).toJson()});
+        f.secure->writeDelayMs = 300;
+        std::optional<Outcome<void>> outcome;
+        start(f.session().selectTenant("b"), &outcome);
+        QTRY_VERIFY(f.secure->writesUnderWay > 0);
+        f.secure->writeDelayMs = 0;
+        QVERIFY(await(f.session().logout()).ok());
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 5000);
+        QVERIFY(outcome->ok());
+        QCOMPARE(f.state().status, SessionStatus::NeedsLogin);
+        QVERIFY2(f.secure->values().isEmpty(), qPrintable(f.secure->values().keys().join(',')));
+        QVERIFY(!f.prefs->values().contains("tenant_json"));
+    }
+
     // The typed identifier is one path segment, whatever it holds.
     void linkTenantEncodesTheIdentifier()
     {

@@ -1,12 +1,15 @@
 #include "models/settings/AuditEntry.h"
 
 #include "core/Json.h"
+#include "core/JsonKeyOrder.h"
 #include "core/LimaTime.h"
 #include "models/CreatedAt.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QVariantMap>
+#include <algorithm>
 
 AuditEntry AuditEntry::fromJson(const QJsonObject &o)
 {
@@ -16,8 +19,6 @@ AuditEntry AuditEntry::fromJson(const QJsonObject &o)
     e.entityType = json::req<QString>(o, QStringLiteral("entityType"));
     e.entityId = json::req<QString>(o, QStringLiteral("entityId"));
     e.action = json::req<QString>(o, QStringLiteral("action"));
-    // QJsonObject keeps its keys sorted, and so does the backend's writer:
-    // the sorted order is the order received.
     const QJsonObject changes = json::opt<QJsonObject>(o, QStringLiteral("changes"));
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         const QJsonObject values = it.value().toObject();
@@ -29,6 +30,24 @@ AuditEntry AuditEntry::fromJson(const QJsonObject &o)
         e.author = json::opt<QString>(user, QStringLiteral("name")) + QLatin1Char(' ')
             + json::opt<QString>(user, QStringLiteral("lastName"));
     return e;
+}
+
+QList<AuditEntry> AuditEntry::decodePage(const QJsonObject &page, QByteArrayView text)
+{
+    QList<AuditEntry> entries = json::decodeList<AuditEntry>(page.value(QStringLiteral("data")));
+    const QList<QStringList> orders = json::memberKeyOrder(text, u"data", u"changes");
+    for (qsizetype i = 0; i < entries.size() && i < orders.size(); ++i) {
+        // A field listed twice takes its last place.
+        QHash<QString, qsizetype> place;
+        const QStringList &order = orders.at(i);
+        for (qsizetype at = 0; at < order.size(); ++at)
+            place.insert(order.at(at), at);
+        std::stable_sort(entries[i].changes.begin(), entries[i].changes.end(),
+                         [&place](const Change &a, const Change &b) {
+                             return place.value(a.field, -1) < place.value(b.field, -1);
+                         });
+    }
+    return entries;
 }
 
 const QList<std::pair<QString, QString>> &AuditEntry::kinds()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QColor>
 #include <QDateTime>
 #include <QJsonObject>
@@ -40,7 +41,12 @@ public:
     // name + " " + lastName; "" without a user.
     QString author;
 
+    // The changes come in key order (QJsonObject sorts them); decodePage
+    // puts them back in the answer's order.
     static AuditEntry fromJson(const QJsonObject &o);
+    // The entries of an audit-log page ("data"), each with its changes in the
+    // order the answer's text lists them.
+    static QList<AuditEntry> decodePage(const QJsonObject &page, QByteArrayView text);
 
     // The record kinds offered as filters, in order: {code, label}.
     static const QList<std::pair<QString, QString>> &kinds();

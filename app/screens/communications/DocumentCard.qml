@@ -20,6 +20,7 @@ BrutalCard {
         Text {
             Layout.alignment: Qt.AlignVCenter
             text: card.entry.icon
+            textFormat: Text.PlainText
             font.pixelSize: 24
             Accessible.ignored: true
         }

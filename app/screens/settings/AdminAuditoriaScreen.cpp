@@ -8,6 +8,7 @@
 #include "session/ApiClient.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 
 AdminAuditoriaScreen::AdminAuditoriaScreen(QObject *parent)
     : ScreenBase(parent)
@@ -85,13 +86,17 @@ QCoro::Task<> AdminAuditoriaScreen::loadTask()
     if (!m_kind.isEmpty())
         query.addQueryItem(QStringLiteral("entityType"), m_kind);
     try {
-        const QJsonValue answer = co_await api().get(QStringLiteral("/buildings/%1/audit-log").arg(m_buildingId),
-                                                     query, this);
+        // The text itself, not only its decoded value: the changes are shown
+        // in the order it lists them.
+        const QByteArray text = co_await api().getBytes(
+            QStringLiteral("/buildings/%1/audit-log").arg(m_buildingId), query, this);
         if (!alive || serial != m_loadSerial)
             co_return;
-        const QJsonObject page = json::object(answer, "audit page");
-        QList<AuditEntry> entries = json::decodeList<AuditEntry>(page.value(QStringLiteral("data")));
-        const int totalPages = PagedListBase::totalPagesOf(answer);
+        const QJsonDocument answer = QJsonDocument::fromJson(text);
+        const QJsonObject page = json::object(answer.isObject() ? QJsonValue(answer.object()) : QJsonValue(),
+                                              "audit page");
+        QList<AuditEntry> entries = AuditEntry::decodePage(page, text);
+        const int totalPages = PagedListBase::totalPagesOf(page);
         m_entries = std::move(entries);
         m_totalPages = totalPages;
         Q_EMIT entriesChanged();

@@ -222,6 +222,46 @@ private slots:
         QVERIFY(screen.empty());
     }
 
+    // Each entry's changes come in the order the answer lists them, not in
+    // key order: whatever the keys hold (escapes, braces inside texts, nested
+    // values), and with a key given twice counted once, at its last place.
+    void audit_changesInTheOrderReceived()
+    {
+        // Written out by hand, keys out of order (moc reads this file: no raw
+        // string literal).
+        const QByteArray answer =
+            "{\"totalPages\": 1, \"data\": ["
+            " {\"id\": \"a1\", \"entityType\": \"Fee\", \"entityId\": \"f1\", \"action\": \"UPDATE\","
+            "  \"changes\": {\"status\": {\"old\": \"PENDING\", \"new\": \"PAID\"},"
+            "               \"amount\": {\"old\": {\"cents\": [1, 2]}, \"new\": \"}\\\"{\"},"
+            "               \"d\\u00eda\": {\"old\": null, \"new\": \"2026-03-01\"},"
+            "               \"balance\": {\"old\": 10, \"new\": 0}}},"
+            " {\"id\": \"a2\", \"entityType\": \"Fee\", \"entityId\": \"f2\", \"action\": \"CREATE\","
+            "  \"changes\": null},"
+            " {\"id\": \"a3\", \"entityType\": \"Payment\", \"entityId\": \"p1\", \"action\": \"VOID\","
+            "  \"changes\": {\"voided\": {\"old\": false, \"new\": true}, \"amount\": {\"old\": 1, \"new\": 2},"
+            "               \"voided\": {\"old\": false, \"new\": true}}}"
+            "]}";
+        QVERIFY(server().queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/bld-tds-1/audit-log*"), 200,
+                                    answer));
+        AdminAuditoriaScreen screen;
+        screen.setProperty("buildingId", QStringLiteral("bld-tds-1"));
+        screen.load();
+        QVERIFY(settled([&] { return !screen.loading(); }));
+        QVERIFY2(!screen.hasError(), qPrintable(screen.error()));
+        const auto fields = [&](int entry) {
+            QStringList out;
+            for (const QVariant &line : screen.entries().at(entry).changeLines())
+                out << line.toMap().value("field").toString();
+            return out;
+        };
+        QCOMPARE(screen.entries().size(), 3);
+        QCOMPARE(fields(0), (QStringList{"status", "amount", QStringLiteral("día"), "balance"}));
+        QCOMPARE(screen.entries().at(0).changeLines().at(1).toMap().value("newText").toString(), QStringLiteral("}\"{"));
+        QVERIFY(fields(1).isEmpty());
+        QCOMPARE(fields(2), (QStringList{"amount", "voided"}));
+    }
+
     // ---- the configuration page ----
 
     void config_loadsProfileAndSavesIt()
