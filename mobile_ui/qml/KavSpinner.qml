@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import MobileUi
 
 // Indeterminate spinner: an arc that grows, shrinks and turns.
@@ -14,25 +13,12 @@ Item {
     implicitHeight: 32
     Accessible.ignored: true
 
-    Shape {
+    KavArc {
         id: arc
         anchors.fill: parent
-        property real sweep
-
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.strokeWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.FlatCap
-            PathAngleArc {
-                centerX: arc.width / 2
-                centerY: arc.height / 2
-                radiusX: Math.max(0, arc.width / 2 - root.strokeWidth / 2)
-                radiusY: Math.max(0, arc.height / 2 - root.strokeWidth / 2)
-                startAngle: -90
-                sweepAngle: arc.sweep
-            }
-        }
+        color: root.color
+        strokeWidth: root.strokeWidth
+        sweep: 270
 
         RotationAnimator on rotation {
             from: 0

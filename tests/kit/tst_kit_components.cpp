@@ -200,7 +200,7 @@ private slots:
         QVERIFY(qAbs(box->property("fill").value<QColor>().alphaF() - 0.5f) < 0.01f);
         QCOMPARE(box->property("shadowOffset").toReal(), 0.0);
         // The spinner's arc.
-        QQuickItem *spinner = findByClass(button, "QQuickShape");
+        QQuickItem *spinner = findByClass(button, "KavArc");
         QVERIFY(spinner && spinner->isVisible());
         QTest::mouseClick(m_renderer->window(), Qt::LeftButton, {}, centreOf(button));
         accessiblePress(button);
@@ -284,7 +284,7 @@ private slots:
         QQuickItem *state = load("KavLoadingState { message: \"" + message.toUtf8() + "\" }");
         QVERIFY(state);
         QCOMPARE(findText(state, QStringLiteral("Un momento...")) != nullptr, hint);
-        QVERIFY(findByClass(state, "QQuickShape"));
+        QVERIFY(findByClass(state, "KavArc"));
     }
 
     void errorAlertRetry_data()
@@ -624,6 +624,26 @@ private slots:
         QVERIFY(bar->property("shown").toBool());
         QTRY_VERIFY(findText(bar, QStringLiteral("Cuota eliminada")));
         QTRY_VERIFY(!bar->property("shown").toBool());
+    }
+
+    // The spinner's arc is drawn in its colour over its sweep only.
+    void spinnerArcDraws()
+    {
+        QQmlEngine engine;
+        OffscreenRenderer renderer(engine);
+        QVERIFY2(renderer.loadQml("import QtQuick\nimport MobileUi\n"
+                                  "Rectangle { width: 100; height: 100; color: \"white\"\n"
+                                  "  KavArc { x: 0; y: 0; width: 100; height: 100; color: \"#0000FF\";"
+                                  " strokeWidth: 10; sweep: 90 } }"),
+                 qPrintable(renderer.errorString()));
+        const QImage image = renderer.grab();
+        // From twelve o'clock clockwise to three: blue just after the start
+        // and just before the end, white just before the start and past the end.
+        QCOMPARE(image.pixelColor(62, 5), QColor(0, 0, 255));
+        QCOMPARE(image.pixelColor(95, 38), QColor(0, 0, 255));
+        QCOMPARE(image.pixelColor(38, 5), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(95, 62), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(50, 95), QColor(Qt::white));
     }
 
     // The renderer also takes views whose root is a window, sized to the phone.
