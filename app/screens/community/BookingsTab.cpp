@@ -24,21 +24,13 @@ void BookingsTab::load()
 
 QCoro::Task<> BookingsTab::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/buildings/%1/bookings").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_bookings = json::decodeList<Booking>(json::array(json, "bookings"));
-        Q_EMIT bookingsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("BookingsTab.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadLatest(
+        [this] { return api().get(QStringLiteral("/buildings/%1/bookings").arg(m_buildingId), {}, this); },
+        [this](QJsonValue json) {
+            m_bookings = json::decodeList<Booking>(json::array(json, "bookings"));
+            Q_EMIT bookingsChanged();
+        },
+        LoadError);
 }
 
 void BookingsTab::approve(const QString &bookingId)

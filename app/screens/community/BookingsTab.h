@@ -47,5 +47,4 @@ private:
     QString m_buildingId;
     QList<Booking> m_bookings;
     QString m_updatingId;
-    int m_loadSerial = 0;
 };

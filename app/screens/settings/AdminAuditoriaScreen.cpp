@@ -79,28 +79,19 @@ void AdminAuditoriaScreen::nextPage()
 
 QCoro::Task<> AdminAuditoriaScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
     QUrlQuery query = PagedListBase::pageQuery(m_page, PageSize);
     if (!m_kind.isEmpty())
         query.addQueryItem(QStringLiteral("entityType"), m_kind);
-    try {
-        const QJsonValue answer = co_await api().get(QStringLiteral("/buildings/%1/audit-log").arg(m_buildingId),
-                                                     query, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        const QJsonObject page = json::object(answer, "audit page");
-        QList<AuditEntry> entries = json::decodeList<AuditEntry>(page.value(QStringLiteral("data")));
-        const int totalPages = PagedListBase::totalPagesOf(answer);
-        m_entries = std::move(entries);
-        m_totalPages = totalPages;
-        Q_EMIT entriesChanged();
-        Q_EMIT stateChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminAuditoriaScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadLatest(
+        [this, query] { return api().get(QStringLiteral("/buildings/%1/audit-log").arg(m_buildingId), query, this); },
+        [this](QJsonValue answer) {
+            const QJsonObject page = json::object(answer, "audit page");
+            QList<AuditEntry> entries = json::decodeList<AuditEntry>(page.value(QStringLiteral("data")));
+            const int totalPages = PagedListBase::totalPagesOf(answer);
+            m_entries = std::move(entries);
+            m_totalPages = totalPages;
+            Q_EMIT entriesChanged();
+            Q_EMIT stateChanged();
+        },
+        LoadError);
 }

@@ -69,5 +69,4 @@ private:
     QString m_kind;
     int m_page = 1;
     int m_totalPages = 1;
-    int m_loadSerial = 0;
 };
