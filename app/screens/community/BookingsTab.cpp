@@ -35,20 +35,20 @@ QCoro::Task<> BookingsTab::loadTask()
 
 void BookingsTab::approve(const QString &bookingId)
 {
-    if (m_updatingId.isEmpty())
+    if (!m_updatingIds.contains(bookingId))
         statusTask(bookingId, QStringLiteral("APPROVED"));
 }
 
 void BookingsTab::reject(const QString &bookingId)
 {
-    if (m_updatingId.isEmpty())
+    if (!m_updatingIds.contains(bookingId))
         statusTask(bookingId, QStringLiteral("REJECTED"));
 }
 
 QCoro::Task<> BookingsTab::statusTask(QString bookingId, QString status)
 {
     auto alive = guard();
-    m_updatingId = bookingId;
+    m_updatingIds.append(bookingId);
     Q_EMIT updatingChanged();
     const QString path = QStringLiteral("/buildings/%1/bookings/%2/status").arg(m_buildingId, bookingId);
     const QJsonObject body{{QStringLiteral("status"), status}};
@@ -62,7 +62,7 @@ QCoro::Task<> BookingsTab::statusTask(QString bookingId, QString status)
     }
     if (!alive)
         co_return;
-    m_updatingId.clear();
+    m_updatingIds.removeAll(bookingId);
     Q_EMIT updatingChanged();
     if (changed)
         load();

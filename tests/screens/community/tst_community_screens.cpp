@@ -355,6 +355,37 @@ private slots:
         QVERIFY(statuses.contains(QStringLiteral("Rechazada")));
     }
 
+    // Each booking waits for its own answer: while one change is on its way,
+    // another booking's buttons still send theirs, and the same booking's
+    // second tap is ignored.
+    void bookings_changesOfTwoBookingsRunSideBySide()
+    {
+        QVERIFY(signInAs(Resident));
+        const QDate day = QDate::currentDate().addDays(33);
+        QVERIFY(book(QStringLiteral("Salón de eventos"), day, QTime(9, 0), QTime(10, 0)));
+        QVERIFY(book(QStringLiteral("Salón de eventos"), day, QTime(18, 0), QTime(19, 0)));
+
+        QVERIFY(signInAs(Admin));
+        BookingsTab tab;
+        tab.setProperty("buildingId", SanIsidro);
+        tab.load();
+        QVERIFY(loaded(tab));
+        const QString late = tab.bookings().at(0).id, early = tab.bookings().at(1).id;
+        QVERIFY(bookingWithId(tab, early)->pending() && bookingWithId(tab, late)->pending());
+
+        // The first answer is held back for a while.
+        QVERIFY(server().queueFault(QStringLiteral("PATCH"), QStringLiteral("/buildings/*/bookings/%1/status").arg(early),
+                                    0, {}, 1500));
+        tab.approve(early);
+        tab.reject(late);
+        tab.reject(early); // on its way already: ignored
+        QCOMPARE(tab.updatingIds(), (QStringList{early, late}));
+        QTRY_COMPARE(bookingWithId(tab, late)->statusLabel(), QStringLiteral("Rechazada"));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.updatingIds().isEmpty(), 10000);
+        QVERIFY(loaded(tab));
+        QCOMPARE(bookingWithId(tab, early)->statusLabel(), QStringLiteral("Aprobada"));
+    }
+
     void resident_plusWithoutAreas()
     {
         QVERIFY(signInAs(Resident));
@@ -424,7 +455,7 @@ private slots:
                 tab.approve(QStringLiteral("bkg-tds-4"));
                 QTRY_COMPARE(bar.count(), 1);
                 QCOMPARE(bar.at(0).at(0).toString(), message);
-                QVERIFY(tab.updatingId().isEmpty());
+                QVERIFY(tab.updatingIds().isEmpty());
             }
             QCOMPARE(tab.bookings(), held); // what was held stays
         } else if (action == u"areasLoad" || action == u"areaDelete") {
