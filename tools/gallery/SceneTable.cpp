@@ -22,6 +22,7 @@ QList<Scene> allScenes()
     scenes += communityAssemblyScenes();
     scenes += consoleScenes();
     scenes += settingsScenes();
+    scenes += sheetScenes();
     return scenes;
 }
 

@@ -95,8 +95,9 @@ void SuperAdminTrazasScreen::openDetail(const QString &traceId)
 {
     for (const AuditLog &trace : m_items.items()) {
         if (trace.id == traceId) {
-            context().navigator().openSheet(Navigator::viewUrl(QStringLiteral("TraceDetailSheetView")),
-                                            {{QStringLiteral("trace"), QVariant::fromValue(trace)}});
+            const QVariantMap properties{{QStringLiteral("trace"), QVariant::fromValue(trace)}};
+            context().navigator().openSheet(Navigator::viewUrl(QStringLiteral("TraceDetailSheetView")), properties,
+                                            true, SheetRequest::DraggableSheet);
             return;
         }
     }

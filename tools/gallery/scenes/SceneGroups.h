@@ -19,5 +19,6 @@ QList<Scene> communityScenes();
 QList<Scene> communityAssemblyScenes();
 QList<Scene> consoleScenes();
 QList<Scene> settingsScenes();
+QList<Scene> sheetScenes();
 
 } // namespace kavelo::gallery
