@@ -86,6 +86,9 @@ private slots:
         QVERIFY(ui->loadView(QStringLiteral("CreatePostSheetView"), {{"buildingId", "bld-tds-1"}}));
         auto *sheet = logicOf<CreatePostSheet>(*ui);
         QVERIFY(sheet);
+        // The three fields of the form and its one button: the cover image is an address.
+        QVERIFY(ui->findField(QStringLiteral("URL de imagen (opcional)")));
+        QVERIFY(!ui->findByName(QStringLiteral("Subir imagen")));
         QVERIFY(ui->typeIntoName(QStringLiteral("Título"), QStringLiteral("Hola")));
         QCOMPARE(sheet->property("title").toString(), QStringLiteral("Hola"));
         QVERIFY(ui->tapName(QStringLiteral("Publicar noticia")));

@@ -74,8 +74,10 @@ QCoro::Task<> signInAdminWithCover(SceneEnv *env)
         if (post.toObject().value(QStringLiteral("title")).toString() == CoverTitle)
             co_return;
     }
+    // The cover is any image the server serves; the post only keeps its address.
     imagePicker(env).next = PickedImage{coverPng(), QStringLiteral("terraza.png"), QStringLiteral("image/png")};
-    const std::optional<QString> url = co_await pickAndUploadImage(api, imagePicker(env), uploadfolders::posts);
+    const QString folder = QStringLiteral("gallery");
+    const std::optional<QString> url = co_await pickAndUploadImage(api, imagePicker(env), folder);
     if (!url)
         throw std::runtime_error("the cover upload was cancelled");
     QJsonObject body{{QStringLiteral("title"), CoverTitle},
