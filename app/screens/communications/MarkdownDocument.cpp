@@ -60,6 +60,13 @@ MarkdownLineStyle markdownStyleOf(MdKind kind)
     return {KavText::bodyFont(13), 1, 0, 3, 0, 0, 0, true};
 }
 
+QColor markdownInkAt(const QColor &ink, qreal opacity)
+{
+    QColor color = ink;
+    color.setAlphaF(ink.alphaF() * opacity);
+    return color;
+}
+
 } // namespace
 
 MarkdownDocument::MarkdownDocument(QObject *parent)
@@ -99,7 +106,9 @@ void MarkdownDocument::setInk(const QColor &ink)
         return;
     m_ink = ink;
     Q_EMIT inkChanged();
-    rebuild();
+    // A theme switch keeps the text, and with it a selection.
+    if (m_document && m_document->textDocument())
+        recolour(*m_document->textDocument(), m_blocks, m_ink);
 }
 
 QString MarkdownDocument::plainText() const
@@ -159,9 +168,7 @@ void MarkdownDocument::build(QTextDocument &document, const QList<MarkdownBlock>
             format.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
         QTextCharFormat chars;
         chars.setFont(style.font);
-        QColor color = ink;
-        color.setAlphaF(ink.alphaF() * style.opacity);
-        chars.setForeground(color);
+        chars.setForeground(markdownInkAt(ink, style.opacity));
         if (i == 0) {
             cursor.setBlockFormat(format);
             cursor.setBlockCharFormat(chars);
@@ -170,6 +177,22 @@ void MarkdownDocument::build(QTextDocument &document, const QList<MarkdownBlock>
         }
         // Plain text: markup in a document stays as it was written.
         cursor.insertText(block.text, chars);
+    }
+    cursor.endEditBlock();
+}
+
+void MarkdownDocument::recolour(QTextDocument &document, const QList<MarkdownBlock> &blocks, const QColor &ink)
+{
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    QTextBlock textBlock = document.begin();
+    for (qsizetype i = 0; i < blocks.size() && textBlock.isValid(); ++i, textBlock = textBlock.next()) {
+        QTextCharFormat colour;
+        colour.setForeground(markdownInkAt(ink, markdownStyleOf(blocks.at(i).kind).opacity));
+        cursor.setPosition(textBlock.position());
+        cursor.mergeBlockCharFormat(colour);
+        cursor.setPosition(textBlock.position() + textBlock.length() - 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(colour);
     }
     cursor.endEditBlock();
 }

@@ -50,6 +50,9 @@ public:
 
     // Lays `blocks` into `document` (replacing what it held) in `ink`.
     static void build(QTextDocument &document, const QList<MarkdownBlock> &blocks, const QColor &ink);
+    // Draws a document `build` laid out in another ink, keeping its text and
+    // what is selected in it.
+    static void recolour(QTextDocument &document, const QList<MarkdownBlock> &blocks, const QColor &ink);
     // The drawings beside the blocks of a document `build` laid out.
     static QList<MarkdownDecoration> decorationsOf(QTextDocument &document, const QList<MarkdownBlock> &blocks);
 

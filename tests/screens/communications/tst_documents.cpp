@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 using namespace kavelo::test;
@@ -129,9 +130,19 @@ private slots:
         MarkdownDocument::build(doc, blocks, QColor(QStringLiteral("#0A0A0A")));
         QCOMPARE(doc.blockCount(), int(blocks.size()));
         QCOMPARE(doc.toPlainText(), QStringLiteral("Reglamento\nTexto <b>x</b> & y\nuno\n| a | b |\n\n\nnota"));
-        // A note is drawn at half the ink, a table row at 70 %.
-        QVERIFY(qAbs(doc.findBlockByNumber(6).charFormat().foreground().color().alphaF() - 0.5) < 0.01);
-        QVERIFY(qAbs(doc.findBlockByNumber(3).charFormat().foreground().color().alphaF() - 0.7) < 0.01);
+        // A note is drawn at half the ink, a table row at 70 %; another ink
+        // (a theme switch) keeps both, and the text.
+        const auto inkOf = [&doc](int block) {
+            QTextCursor at(doc.findBlockByNumber(block));
+            at.movePosition(QTextCursor::NextCharacter);
+            return at.charFormat().foreground().color();
+        };
+        QVERIFY(qAbs(inkOf(6).alphaF() - 0.5) < 0.01);
+        QVERIFY(qAbs(inkOf(3).alphaF() - 0.7) < 0.01);
+        MarkdownDocument::recolour(doc, blocks, QColor(QStringLiteral("#F5F5F0")));
+        QCOMPARE(inkOf(0).name(), QStringLiteral("#f5f5f0"));
+        QVERIFY(qAbs(inkOf(6).alphaF() - 0.5) < 0.01);
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Reglamento\nTexto <b>x</b> & y\nuno\n| a | b |\n\n\nnota"));
 
         for (const qreal width : {360.0, 120.0}) {
             doc.setTextWidth(width);
