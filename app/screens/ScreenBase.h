@@ -76,8 +76,18 @@ protected:
     //     loadLatest([this] { return api().get(path, {}, this); },
     //                [this](QJsonValue json) { m_items = json::decodeList<Item>(json); Q_EMIT itemsChanged(); },
     //                LoadError);
+    //
+    // (loadGet(path, query, store, failure) is that load of one GET.)
     template<typename Fetch, typename Store>
     QCoro::Task<> loadLatest(Fetch fetch, Store store, QString failure);
+
+    // loadLatest over one GET of `path` with `query`: `store` takes the
+    // answer's body (a QJsonValue).
+    template<typename Store>
+    QCoro::Task<> loadGet(QString path, QUrlQuery query, Store store, QString failure)
+    {
+        return loadLatest([this, path, query] { return api().get(path, query, this); }, std::move(store), failure);
+    }
 
     // loadLatest over one page of a paged list (PagedListModel<T>::fetch):
     // page 1 replaces what the list holds, a later page ("Cargar más") is

@@ -72,8 +72,8 @@ void AdminVehiculosScreen::load()
 
 QCoro::Task<> AdminVehiculosScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/vehicles").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/vehicles").arg(m_buildingId), {},
         [this](QJsonValue answer) {
             m_vehicles = json::decodeList<Vehicle>(answer);
             Q_EMIT vehiclesChanged();

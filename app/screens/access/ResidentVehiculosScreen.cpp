@@ -27,8 +27,8 @@ void ResidentVehiculosScreen::load()
 
 QCoro::Task<> ResidentVehiculosScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/vehicles"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/vehicles"), {},
         [this](QJsonValue answer) {
             m_vehicles = json::decodeList<Vehicle>(answer);
             Q_EMIT vehiclesChanged();

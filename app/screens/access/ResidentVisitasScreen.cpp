@@ -26,8 +26,8 @@ void ResidentVisitasScreen::load()
 
 QCoro::Task<> ResidentVisitasScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/visits"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/visits"), {},
         [this](QJsonValue answer) {
             QList<Visit> visits;
             for (const QJsonValue &item : json::array(answer, "visits"))

@@ -36,8 +36,8 @@ void VehicleQrSheet::load()
 
 QCoro::Task<> VehicleQrSheet::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(m_qrPath, {}, this); },
+    return loadGet(
+        m_qrPath, {},
         [this](QJsonValue answer) {
             const QJsonObject o = json::object(answer, "vehicle QR");
             // An answer without a QR leaves "Cargando..." on screen.

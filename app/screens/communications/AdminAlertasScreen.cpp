@@ -48,8 +48,8 @@ void AdminAlertasScreen::load()
 
 QCoro::Task<> AdminAlertasScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/alerts").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/alerts").arg(m_buildingId), {},
         [this](QJsonValue json) {
             m_alerts = json::decodeList<Alert>(json);
             Q_EMIT alertsChanged();

@@ -34,8 +34,8 @@ QCoro::Task<> AdminNoticiasScreen::loadTask()
 {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("all"), QStringLiteral("true"));
-    return loadLatest(
-        [this, query] { return api().get(postsPath(), query, this); },
+    return loadGet(
+        postsPath(), query,
         [this](QJsonValue json) {
             m_posts = json::decodeList<Post>(json);
             Q_EMIT postsChanged();

@@ -20,8 +20,8 @@ void DocumentDetailScreen::load()
 QCoro::Task<> DocumentDetailScreen::loadTask()
 {
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(m_documentId));
-    return loadLatest(
-        [this, id] { return api().get(QStringLiteral("/me/documents/%1/render").arg(id), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/documents/%1/render").arg(id), {},
         [this](QJsonValue answer) {
             const QJsonObject o = json::object(answer, "DocRendered");
             json::Scope scope("DocRendered");

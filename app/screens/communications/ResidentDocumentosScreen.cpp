@@ -26,8 +26,8 @@ void ResidentDocumentosScreen::load()
 
 QCoro::Task<> ResidentDocumentosScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/documents"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/documents"), {},
         [this](QJsonValue json) {
             m_documents = json::decodeList<DocSummary>(json);
             Q_EMIT documentsChanged();

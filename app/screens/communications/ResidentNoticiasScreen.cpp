@@ -24,8 +24,8 @@ void ResidentNoticiasScreen::load()
 
 QCoro::Task<> ResidentNoticiasScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/news"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/news"), {},
         [this](QJsonValue json) {
             m_posts = json::decodeList<ResidentPost>(json);
             Q_EMIT postsChanged();

@@ -29,8 +29,8 @@ void ResidentNotificacionesScreen::load()
 
 QCoro::Task<> ResidentNotificacionesScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/notifications"), {}, this); },
+    return loadGet(
+        QStringLiteral("/notifications"), {},
         [this](QJsonValue json) {
             m_items = json::decodeList<Notification>(json);
             Q_EMIT notificationsChanged();

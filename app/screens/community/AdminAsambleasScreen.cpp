@@ -39,8 +39,8 @@ void AdminAsambleasScreen::load()
 
 QCoro::Task<> AdminAsambleasScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(assembliesPath(), {}, this); },
+    return loadGet(
+        assembliesPath(), {},
         [this](QJsonValue json) {
             m_assemblies = json::decodeList<Assembly>(json::object(json, "assemblies"));
             Q_EMIT assembliesChanged();

@@ -26,8 +26,8 @@ void AreasTab::load()
 
 QCoro::Task<> AreasTab::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/bookings/areas").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/bookings/areas").arg(m_buildingId), {},
         [this](QJsonValue json) {
             m_areas = json::decodeList<CommonArea>(json::array(json, "areas"));
             Q_EMIT areasChanged();

@@ -24,8 +24,8 @@ void BookingsTab::load()
 
 QCoro::Task<> BookingsTab::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/bookings").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/bookings").arg(m_buildingId), {},
         [this](QJsonValue json) {
             m_bookings = json::decodeList<Booking>(json::array(json, "bookings"));
             Q_EMIT bookingsChanged();

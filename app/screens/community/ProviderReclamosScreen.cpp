@@ -35,8 +35,8 @@ void ProviderReclamosScreen::load()
 
 QCoro::Task<> ProviderReclamosScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/provider/claims"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/provider/claims"), {},
         [this](QJsonValue json) {
             m_claims = json::decodeList<Claim>(json::array(json, "claims"));
             Q_EMIT claimsChanged();

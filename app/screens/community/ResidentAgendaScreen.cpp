@@ -25,8 +25,8 @@ void ResidentAgendaScreen::load()
 
 QCoro::Task<> ResidentAgendaScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/agenda"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/agenda"), {},
         [this](QJsonValue json) {
             m_occurrences = json::decodeList<Occurrence>(json::array(json, "agenda"));
             Q_EMIT agendaChanged();

@@ -30,8 +30,8 @@ void ResidentAsambleasScreen::load()
 
 QCoro::Task<> ResidentAsambleasScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/assemblies"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/assemblies"), {},
         [this](QJsonValue json) {
             m_assemblies = json::decodeList<Assembly>(json::array(json, "assemblies"));
             Q_EMIT cardsChanged();

@@ -26,8 +26,8 @@ void ResidentReclamosScreen::load()
 
 QCoro::Task<> ResidentReclamosScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/claims"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/claims"), {},
         [this](QJsonValue json) {
             m_claims = json::decodeList<ResidentClaim>(json::array(json, "claims"));
             Q_EMIT claimsChanged();

@@ -27,9 +27,8 @@ void SuperAdminChangelogScreen::load()
 
 QCoro::Task<> SuperAdminChangelogScreen::loadTask()
 {
-    const QUrlQuery noQuery;
-    return loadLatest(
-        [this, noQuery] { return api().get(QStringLiteral("/changelog"), noQuery, this); },
+    return loadGet(
+        QStringLiteral("/changelog"), {},
         [this](QJsonValue answer) {
             m_releases = json::decodeList<ChangelogRelease>(json::array(answer, "changelog"));
             m_loaded = true;

@@ -65,9 +65,8 @@ void SuperAdminEmpresasScreen::load()
 
 QCoro::Task<> SuperAdminEmpresasScreen::loadTask()
 {
-    const QUrlQuery noQuery;
-    return loadLatest(
-        [this, noQuery] { return api().get(QStringLiteral("/superadmin/companies"), noQuery, this); },
+    return loadGet(
+        QStringLiteral("/superadmin/companies"), {},
         [this](QJsonValue answer) {
             m_companies = json::decodeList<Company>(answer);
             Q_EMIT companiesChanged();

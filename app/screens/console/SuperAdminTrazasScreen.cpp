@@ -74,21 +74,21 @@ QCoro::Task<> SuperAdminTrazasScreen::loadTask(int page)
     QUrlQuery query = PagedListBase::pageQuery(page, PageSize);
     for (const auto &item : filterQuery().queryItems(QUrl::FullyDecoded))
         query.addQueryItem(item.first, item.second);
-    return loadLatest([this, query] { return api().get(QStringLiteral("/superadmin/audit-logs"), query, this); },
-                      [this, page](QJsonValue answer) {
-                          PagedListModel<AuditLog>::Page decoded;
-                          decoded.items = json::decodeList<AuditLog>(json::object(answer, "page"));
-                          decoded.totalPages = PagedListBase::totalPagesOf(answer);
-                          decoded.page = page;
-                          const int total = totalOf(answer);
-                          if (page > 1)
-                              m_items.append(std::move(decoded));
-                          else
-                              m_items.reset(std::move(decoded));
-                          m_total = total;
-                          Q_EMIT totalChanged();
-                      },
-                      LoadError);
+    return loadGet(QStringLiteral("/superadmin/audit-logs"), query,
+                   [this, page](QJsonValue answer) {
+                       PagedListModel<AuditLog>::Page decoded;
+                       decoded.items = json::decodeList<AuditLog>(json::object(answer, "page"));
+                       decoded.totalPages = PagedListBase::totalPagesOf(answer);
+                       decoded.page = page;
+                       const int total = totalOf(answer);
+                       if (page > 1)
+                           m_items.append(std::move(decoded));
+                       else
+                           m_items.reset(std::move(decoded));
+                       m_total = total;
+                       Q_EMIT totalChanged();
+                   },
+                   LoadError);
 }
 
 void SuperAdminTrazasScreen::openDetail(const QString &traceId)

@@ -32,8 +32,8 @@ void AdminCuentasPorCobrarScreen::load()
 
 QCoro::Task<> AdminCuentasPorCobrarScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/fees/account-statement").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/fees/account-statement").arg(m_buildingId), {},
         [this](QJsonValue json) {
             const QJsonObject o = json::object(json, "account statement");
             QList<UnitStatement> statements =

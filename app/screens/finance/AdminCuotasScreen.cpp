@@ -29,8 +29,8 @@ void AdminCuotasScreen::load()
 
 QCoro::Task<> AdminCuotasScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/fees").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/fees").arg(m_buildingId), {},
         [this](QJsonValue json) {
             m_fees.reset({json::decodeList<Fee>(json)});
             Q_EMIT feesChanged();

@@ -43,8 +43,8 @@ void AdminMetodosPagoScreen::load()
 
 QCoro::Task<> AdminMetodosPagoScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/payment-methods").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/payment-methods").arg(m_buildingId), {},
         [this](QJsonValue json) {
             m_methods = json::decodeList<PaymentMethod>(json);
             Q_EMIT methodsChanged();

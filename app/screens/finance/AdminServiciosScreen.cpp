@@ -36,8 +36,8 @@ void AdminServiciosScreen::load()
 
 QCoro::Task<> AdminServiciosScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/services").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/services").arg(m_buildingId), {},
         [this](QJsonValue json) {
             m_services = json::decodeList<Service>(json);
             Q_EMIT servicesChanged();

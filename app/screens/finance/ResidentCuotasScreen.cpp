@@ -78,8 +78,8 @@ void ResidentCuotasScreen::load()
 
 QCoro::Task<> ResidentCuotasScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/me/fees"), {}, this); },
+    return loadGet(
+        QStringLiteral("/me/fees"), {},
         [this](QJsonValue json) {
             m_fees = json::decodeList<Fee>(json);
             Q_EMIT feesChanged();

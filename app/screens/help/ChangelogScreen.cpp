@@ -24,8 +24,8 @@ void ChangelogScreen::load()
 
 QCoro::Task<> ChangelogScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/changelog"), {}, this); },
+    return loadGet(
+        QStringLiteral("/changelog"), {},
         [this](QJsonValue json) {
             m_releases = json::decodeList<ChangelogRelease>(json);
             Q_EMIT releasesChanged();

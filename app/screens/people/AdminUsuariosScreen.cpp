@@ -32,11 +32,8 @@ void AdminUsuariosScreen::load()
 
 QCoro::Task<> AdminUsuariosScreen::loadTask()
 {
-    // Named arguments: g++ 12 destroys braced temporaries in a co_await twice.
-    const QString path = QStringLiteral("/users");
-    const QUrlQuery query;
-    return loadLatest(
-        [this, path, query] { return api().get(path, query, this); },
+    return loadGet(
+        QStringLiteral("/users"), {},
         [this](QJsonValue answer) {
             m_users = json::decodeList<AppUserRow>(json::array(answer, "users"));
             Q_EMIT usersChanged();

@@ -34,8 +34,8 @@ void AdminEdificiosScreen::load()
 
 QCoro::Task<> AdminEdificiosScreen::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings"), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings"), {},
         [this](QJsonValue json) {
             m_buildings = json::decodeList<Building>(json::object(json, "buildings"));
             Q_EMIT buildingsChanged();

@@ -34,8 +34,8 @@ void BuildingDashboard::load()
 
 QCoro::Task<> BuildingDashboard::loadTask()
 {
-    return loadLatest(
-        [this] { return api().get(QStringLiteral("/buildings/%1/dashboard").arg(m_buildingId), {}, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/dashboard").arg(m_buildingId), {},
         [this](QJsonValue json) {
             m_stats = BuildingStats::fromJson(json::object(json, "dashboard"));
             Q_EMIT statsChanged();

@@ -82,8 +82,8 @@ QCoro::Task<> AdminAuditoriaScreen::loadTask()
     QUrlQuery query = PagedListBase::pageQuery(m_page, PageSize);
     if (!m_kind.isEmpty())
         query.addQueryItem(QStringLiteral("entityType"), m_kind);
-    return loadLatest(
-        [this, query] { return api().get(QStringLiteral("/buildings/%1/audit-log").arg(m_buildingId), query, this); },
+    return loadGet(
+        QStringLiteral("/buildings/%1/audit-log").arg(m_buildingId), query,
         [this](QJsonValue answer) {
             const QJsonObject page = json::object(answer, "audit page");
             QList<AuditEntry> entries = json::decodeList<AuditEntry>(page.value(QStringLiteral("data")));

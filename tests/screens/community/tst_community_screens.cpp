@@ -107,6 +107,21 @@ class TestCommunityScreens : public QObject
         return loaded(sheet) && finished.count() == 1 && finished.at(0).at(0).toBool();
     }
 
+    // The resident books "Salón de eventos" on `day` for two hours from each
+    // start; then the administrator's tab holds both, pending, at its top
+    // (the newest first).
+    bool twoPendingBookings(QDate day, QTime firstStart, QTime secondStart, BookingsTab &tab)
+    {
+        const QString room = QStringLiteral("Salón de eventos");
+        if (!signInAs(Resident) || !book(room, day, firstStart, firstStart.addSecs(2 * 3600))
+            || !book(room, day, secondStart, secondStart.addSecs(2 * 3600)) || !signInAs(Admin))
+            return false;
+        tab.setProperty("buildingId", SanIsidro);
+        tab.load();
+        return loaded(tab) && tab.bookings().size() >= 2 && tab.bookings().at(0).pending()
+            && tab.bookings().at(1).pending();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -321,20 +336,10 @@ private slots:
 
     void bookings_approveAndReject()
     {
-        QVERIFY(signInAs(Resident));
         const QDate day = QDate::currentDate().addDays(26);
-        QVERIFY(book(QStringLiteral("Salón de eventos"), day, QTime(10, 0), QTime(12, 0)));
-        QVERIFY(book(QStringLiteral("Salón de eventos"), day, QTime(14, 0), QTime(16, 0)));
-
-        QVERIFY(signInAs(Admin));
         BookingsTab tab;
-        tab.setProperty("buildingId", SanIsidro);
-        tab.load();
-        QVERIFY(loaded(tab));
-        // The newest first: both pending, with the buttons.
-        QVERIFY(tab.bookings().size() >= 2);
+        QVERIFY(twoPendingBookings(day, QTime(10, 0), QTime(14, 0), tab));
         const Booking second = tab.bookings().at(0), first = tab.bookings().at(1);
-        QVERIFY(first.pending() && second.pending());
         QCOMPARE(first.dateText(), day.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 10:00"));
 
         tab.approve(first.id);
@@ -360,18 +365,9 @@ private slots:
     // second tap is ignored.
     void bookings_changesOfTwoBookingsRunSideBySide()
     {
-        QVERIFY(signInAs(Resident));
-        const QDate day = QDate::currentDate().addDays(33);
-        QVERIFY(book(QStringLiteral("Salón de eventos"), day, QTime(9, 0), QTime(10, 0)));
-        QVERIFY(book(QStringLiteral("Salón de eventos"), day, QTime(18, 0), QTime(19, 0)));
-
-        QVERIFY(signInAs(Admin));
         BookingsTab tab;
-        tab.setProperty("buildingId", SanIsidro);
-        tab.load();
-        QVERIFY(loaded(tab));
+        QVERIFY(twoPendingBookings(QDate::currentDate().addDays(33), QTime(9, 0), QTime(18, 0), tab));
         const QString late = tab.bookings().at(0).id, early = tab.bookings().at(1).id;
-        QVERIFY(bookingWithId(tab, early)->pending() && bookingWithId(tab, late)->pending());
 
         // The first answer is held back for a while.
         QVERIFY(server().queueFault(QStringLiteral("PATCH"), QStringLiteral("/buildings/*/bookings/%1/status").arg(early),

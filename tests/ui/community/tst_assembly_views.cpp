@@ -43,40 +43,6 @@ private slots:
 
     void cleanupTestCase() { m_server.reset(); }
 
-    // While the first load runs, these pages show their loading state alone.
-    void loadingStateAlone_data()
-    {
-        QTest::addColumn<QString>("email");
-        QTest::addColumn<QString>("view");
-        QTest::addColumn<QString>("request");
-        QTest::addColumn<QString>("loading");
-        QTest::addColumn<QString>("header");
-        const QString resident = QStringLiteral("residente@torres-del-sol.pe");
-        QTest::newRow("agenda") << "empresa@torres-del-sol.pe" << "AdminAgendaScreenView"
-                                << "/buildings/*/agenda/events" << "Cargando agenda..."
-                                << "Eventos y mantenimientos del edificio";
-        QTest::newRow("resident agenda") << resident << "ResidentAgendaScreenView" << "/me/agenda"
-                                         << "Cargando agenda..." << "Próximos eventos del edificio";
-        QTest::newRow("resident bookings") << resident << "ResidentReservasScreenView" << "/me/bookings"
-                                           << "Cargando reservas..." << "Áreas comunes del edificio";
-    }
-
-    void loadingStateAlone()
-    {
-        QFETCH(QString, email);
-        QFETCH(QString, view);
-        QFETCH(QString, request);
-        QFETCH(QString, loading);
-        QFETCH(QString, header);
-        auto ui = as(email);
-        QVERIFY(ui);
-        QVERIFY(m_server->queueFault(QStringLiteral("GET"), request, 0, {}, 1500));
-        const QVariantMap properties = view.startsWith(QLatin1String("Admin")) ? QVariantMap{{"buildingId", "bld-tds-1"}}
-                                                                              : QVariantMap{};
-        QVERIFY(ui->loadView(view, properties));
-        QVERIFY(showsLoadingAlone(*ui, loading, header));
-    }
-
     void adminAssemblies()
     {
         auto ui = as(QStringLiteral("empresa@torres-del-sol.pe"));

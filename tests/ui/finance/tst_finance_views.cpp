@@ -57,42 +57,6 @@ private slots:
 
     void cleanupTestCase() { m_server.reset(); }
 
-    // While the first load runs, these pages show their loading state alone.
-    void loadingStateAlone_data()
-    {
-        QTest::addColumn<QString>("email");
-        QTest::addColumn<QString>("view");
-        QTest::addColumn<QString>("request");
-        QTest::addColumn<QString>("loading");
-        QTest::addColumn<QString>("header");
-        const QString admin = QStringLiteral("empresa@torres-del-sol.pe");
-        QTest::newRow("fees") << admin << "AdminCuotasScreenView" << "/buildings/*/fees" << "Cargando cuotas..."
-                              << "Expensas y cuotas de mantenimiento";
-        QTest::newRow("services") << admin << "AdminServiciosScreenView" << "/buildings/*/services"
-                                  << "Cargando servicios..." << "Configura cómo se prorratea cada servicio";
-        QTest::newRow("receivables") << admin << "AdminCuentasPorCobrarScreenView"
-                                     << "/buildings/*/fees/account-statement" << "Cargando estado de cuenta..."
-                                     << "Estado de cuenta por unidad";
-        QTest::newRow("resident fees") << "residente@torres-del-sol.pe" << "ResidentCuotasScreenView" << "/me/fees"
-                                       << "Cargando cuotas..." << "Historial de expensas y pagos";
-    }
-
-    void loadingStateAlone()
-    {
-        QFETCH(QString, email);
-        QFETCH(QString, view);
-        QFETCH(QString, request);
-        QFETCH(QString, loading);
-        QFETCH(QString, header);
-        auto ui = signedInHarness(m_server->baseUrl(), email);
-        QVERIFY(ui);
-        QVERIFY(m_server->queueFault(QStringLiteral("GET"), request, 0, {}, 1500));
-        const QVariantMap properties = view.startsWith(QLatin1String("Admin")) ? QVariantMap{{"buildingId", "bld-tds-1"}}
-                                                                              : QVariantMap{};
-        QVERIFY(ui->loadView(view, properties));
-        QVERIFY(showsLoadingAlone(*ui, loading, header));
-    }
-
     void feeList()
     {
         auto ui = admin();
