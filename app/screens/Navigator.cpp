@@ -24,9 +24,10 @@ void Navigator::pop()
     Q_EMIT popRequested();
 }
 
-SheetRequest *Navigator::openSheet(const QUrl &url, const QVariantMap &properties, bool dismissible)
+SheetRequest *Navigator::openSheet(const QUrl &url, const QVariantMap &properties, bool dismissible,
+                                   SheetRequest::Shape shape)
 {
-    auto *request = new SheetRequest(url, properties, dismissible, this);
+    auto *request = new SheetRequest(url, properties, dismissible, this, shape);
     QJSEngine::setObjectOwnership(request, QJSEngine::CppOwnership);
     m_sheets.append(request);
     ++m_openSheets;

@@ -40,10 +40,11 @@ public:
     // push() of a view of module Kavelo by name: pushView("ForgotPasswordScreenView").
     Q_INVOKABLE void pushView(const QString &viewName, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
-    // Opens a bottom sheet; the returned request emits finished(success)
-    // when it closes. A sheet that is not dismissible closes only through
-    // its own actions.
-    Q_INVOKABLE SheetRequest *openSheet(const QUrl &url, const QVariantMap &properties = {}, bool dismissible = true);
+    // Opens a bottom sheet (or a dialog: `shape`); the returned request
+    // emits finished(success) when it closes. A sheet that is not
+    // dismissible closes only through its own actions.
+    Q_INVOKABLE SheetRequest *openSheet(const QUrl &url, const QVariantMap &properties = {}, bool dismissible = true,
+                                        SheetRequest::Shape shape = SheetRequest::Sheet);
     // Pushes a page that ends with a result (a form closed with "Listo", a
     // scanner that read a code): the request finishes with the page's
     // finished(success) and its `result`, and the page is popped; leaving the

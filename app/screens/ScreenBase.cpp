@@ -44,6 +44,11 @@ void ScreenBase::setError(const QString &error)
     Q_EMIT errorChanged();
 }
 
+void ScreenBase::logLoadFailure(const std::exception &error) const
+{
+    qDebug().noquote() << QLatin1String(metaObject()->className()) + QStringLiteral(".load failed: ") + errorText(error);
+}
+
 AppContext &ScreenBase::context() const
 {
     Q_ASSERT(AppContext::instance());

@@ -4,11 +4,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrlQuery>
 #include <QtQml/qqmlregistration.h>
+
+#include <exception>
+#include <utility>
 
 class ApiClient;
 class AppContext;
 class SessionController;
+template<typename T>
+class PagedListModel;
 
 // Common base of every screen and sheet class: the loading flag, the load
 // error text, the 4-second message bar, the sheet result and a liveness
@@ -59,6 +65,41 @@ protected:
     void setError(const QString &error);
     void clearError() { setError(QString()); }
 
+    // One load of what the screen shows, the sequence every list screen
+    // follows: loading on and the error cleared; `fetch()` (a callable
+    // answering a QCoro::Task of the data) is awaited; then, when the screen
+    // is still shown and no newer load has started meanwhile, `store` takes
+    // the data. A failure of the request or of the decoding (in `fetch` or
+    // in `store`) is logged and shows `failure`; what was held stays.
+    // Loading ends with the newest load.
+    //
+    //     loadLatest([this] { return api().get(path, {}, this); },
+    //                [this](QJsonValue json) { m_items = json::decodeList<Item>(json); Q_EMIT itemsChanged(); },
+    //                LoadError);
+    //
+    // (loadGet(path, query, store, failure) is that load of one GET.)
+    template<typename Fetch, typename Store>
+    QCoro::Task<> loadLatest(Fetch fetch, Store store, QString failure);
+
+    // loadLatest over one GET of `path` with `query`: `store` takes the
+    // answer's body (a QJsonValue).
+    template<typename Store>
+    QCoro::Task<> loadGet(QString path, QUrlQuery query, Store store, QString failure)
+    {
+        return loadLatest([this, path, query] { return api().get(path, query, this); }, std::move(store), failure);
+    }
+
+    // loadLatest over one page of a paged list (PagedListModel<T>::fetch):
+    // page 1 replaces what the list holds, a later page ("Cargar más") is
+    // appended.
+    template<typename T>
+    QCoro::Task<> loadPage(PagedListModel<T> &list, QString path, int page, int limit, QString failure,
+                           QUrlQuery extra = {});
+
+    // Whether a load has started (a screen whose building changes reloads
+    // only once it has loaded).
+    bool loadStarted() const { return m_loadSerial > 0; }
+
     // A sheet's form submission: POST `body` to `path` with the loading flag
     // on; success closes the sheet with a success result, a failure shows
     // `failure` and keeps the entries.
@@ -69,6 +110,44 @@ protected:
     ApiClient &api() const;
 
 private:
+    void logLoadFailure(const std::exception &error) const;
+
     bool m_loading = false;
     QString m_error;
+    int m_loadSerial = 0;
 };
+
+template<typename Fetch, typename Store>
+QCoro::Task<> ScreenBase::loadLatest(Fetch fetch, Store store, QString failure)
+{
+    const int serial = ++m_loadSerial;
+    auto alive = beginLoad();
+    try {
+        auto data = co_await fetch();
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        store(std::move(data));
+    } catch (const std::exception &e) {
+        if (!alive || serial != m_loadSerial)
+            co_return;
+        logLoadFailure(e);
+        setError(failure);
+    }
+    endLoad();
+}
+
+template<typename T>
+QCoro::Task<> ScreenBase::loadPage(PagedListModel<T> &list, QString path, int page, int limit, QString failure,
+                                   QUrlQuery extra)
+{
+    PagedListModel<T> *target = &list;
+    return loadLatest(
+        [this, path, page, limit, extra] { return PagedListModel<T>::fetch(api(), path, page, limit, this, extra); },
+        [target, page](typename PagedListModel<T>::Page answer) {
+            if (page > 1)
+                target->append(std::move(answer));
+            else
+                target->reset(std::move(answer));
+        },
+        failure);
+}

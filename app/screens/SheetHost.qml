@@ -3,37 +3,86 @@ import QtQuick.Controls
 import MobileUi
 import Kavelo
 
-// One open bottom sheet (square corners) for a request of
-// Navigator.openSheet. It loads the view, ends the request with the view's
-// result, or with false when the user taps outside, and frees itself once
-// it has closed.
+// One open sheet for a request of Navigator.openSheet, in the request's
+// shape: a bottom sheet with square corners as high as its content (the
+// default), the same with rounded top corners, one as high as the window,
+// one that opens at 70 % of the window and whose top edge drags between
+// 25 % and 90 %, or a dialog in the middle. It loads the view, ends the
+// request with the view's result, or with false when the user taps outside,
+// and frees itself once it has closed.
 Popup {
     id: host
 
     required property SheetRequest request
     required property bool dismissible
 
+    // The request is gone while the closed host is being freed.
+    readonly property int shape: request ? request.shape : SheetRequest.Sheet
+    readonly property bool dialog: shape === SheetRequest.Dialog
+    readonly property real parentWidth: parent ? parent.width : 0
+    readonly property real parentHeight: parent ? parent.height : 0
+    // The draggable sheet's height, as a share of the window's.
+    property real heightShare: 0.7
+
     parent: Overlay.overlay
-    width: parent ? parent.width : 0
-    height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
-    x: 0
-    y: parent ? parent.height - height : 0
+    width: dialog ? Math.min(parentWidth - 2 * KavMetrics.spaceXl, 360) : parentWidth
+    height: shape === SheetRequest.FullHeightSheet ? parentHeight
+          : shape === SheetRequest.DraggableSheet ? parentHeight * heightShare
+          : Math.min(implicitHeight, parentHeight - 48)
+    x: (parentWidth - width) / 2
+    y: dialog ? (parentHeight - height) / 2 : parentHeight - height
     padding: 0
     modal: true
     focus: true
     closePolicy: dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+    // The view draws its own frame (KavSheetFrame for a sheet).
     background: null
 
+    // A sheet slides up, a dialog fades in.
     enter: Transition {
-        NumberAnimation { property: "y"; from: host.parent ? host.parent.height : 0; duration: 200; easing.type: Easing.OutCubic }
+        NumberAnimation {
+            property: host.dialog ? "opacity" : "y"
+            from: host.dialog ? 0 : host.parentHeight
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
     }
     exit: Transition {
         NumberAnimation { property: "opacity"; to: 0; duration: 120 }
     }
 
-    contentItem: Loader {
-        id: loader
-        onLoaded: host.request.attach(item)
+    contentItem: Item {
+        implicitWidth: loader.implicitWidth
+        implicitHeight: loader.implicitHeight
+
+        Loader {
+            id: loader
+            anchors.fill: parent
+            onLoaded: {
+                if (host.shape === SheetRequest.RoundedSheet && item.topRadius !== undefined)
+                    item.topRadius = 20
+                host.request.attach(item)
+            }
+        }
+
+        // The draggable sheet's top edge (where its grab handle is).
+        Item {
+            objectName: "sheetDragEdge"
+            visible: host.shape === SheetRequest.DraggableSheet
+            width: parent.width
+            height: 28
+
+            DragHandler {
+                property real startShare: host.heightShare
+                target: null
+                xAxis.enabled: false
+                onActiveChanged: if (active) startShare = host.heightShare
+                onTranslationChanged: {
+                    if (active && host.parentHeight > 0)
+                        host.heightShare = Math.max(0.25, Math.min(0.9, startShare - translation.y / host.parentHeight))
+                }
+            }
+        }
     }
 
     Connections {

@@ -4,12 +4,12 @@
 
 #include <QMetaMethod>
 
-
-SheetRequest::SheetRequest(QUrl url, QVariantMap properties, bool dismissible, QObject *parent)
+SheetRequest::SheetRequest(QUrl url, QVariantMap properties, bool dismissible, QObject *parent, Shape shape)
     : QObject(parent)
     , m_url(std::move(url))
     , m_properties(std::move(properties))
     , m_dismissible(dismissible)
+    , m_shape(shape)
 {
 }
 

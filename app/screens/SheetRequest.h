@@ -27,14 +27,32 @@ class SheetRequest : public QObject
     Q_PROPERTY(QUrl url READ url CONSTANT)
     Q_PROPERTY(QVariantMap properties READ properties CONSTANT)
     Q_PROPERTY(bool dismissible READ dismissible CONSTANT)
+    Q_PROPERTY(Shape shape READ shape CONSTANT)
     Q_PROPERTY(bool done READ done NOTIFY finished)
 
 public:
-    SheetRequest(QUrl url, QVariantMap properties, bool dismissible, QObject *parent = nullptr);
+    // How the sheet host presents it.
+    enum Shape {
+        // A bottom sheet with square corners, as high as its content.
+        Sheet,
+        // The same with its top corners rounded by 20.
+        RoundedSheet,
+        // A bottom sheet as high as the window.
+        FullHeightSheet,
+        // A bottom sheet opening at 70 % of the window's height that its
+        // top edge drags between 25 % and 90 %.
+        DraggableSheet,
+        // A dialog in the middle of the window.
+        Dialog,
+    };
+    Q_ENUM(Shape)
+
+    SheetRequest(QUrl url, QVariantMap properties, bool dismissible, QObject *parent = nullptr, Shape shape = Sheet);
 
     QUrl url() const { return m_url; }
     QVariantMap properties() const { return m_properties; }
     bool dismissible() const { return m_dismissible; }
+    Shape shape() const { return m_shape; }
     bool done() const { return m_done; }
     // The sheet class's `result` at a successful end; invalid otherwise.
     QVariant result() const { return m_result; }
@@ -58,6 +76,7 @@ private:
     QUrl m_url;
     QVariantMap m_properties;
     bool m_dismissible = true;
+    Shape m_shape = Sheet;
     bool m_done = false;
     QVariant m_result;
 };

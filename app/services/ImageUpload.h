@@ -15,7 +15,6 @@ inline const QString paymentMethods = QStringLiteral("payment-methods");
 inline const QString meterReadings = QStringLiteral("meter-readings");
 inline const QString utilityReceipts = QStringLiteral("utility-receipts");
 inline const QString claimEvidence = QStringLiteral("claim-evidence");
-inline const QString posts = QStringLiteral("posts");
 } // namespace uploadfolders
 
 // Lets the user pick (or take) an image and uploads it with a multipart POST

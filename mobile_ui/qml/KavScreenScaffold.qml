@@ -9,7 +9,8 @@ import MobileUi
 // loading and error come from it, and retry calls its load() unless the view
 // handles retry() itself (set `retryLoads: false`). A page whose content
 // pulls to refresh sets `refreshable`: the error and empty states can then be
-// pulled too, which retries.
+// pulled too, which retries. A page that shows the loading state alone, its
+// header hidden meanwhile, sets `headerWhileLoading: false`.
 Item {
     id: root
 
@@ -26,6 +27,7 @@ Item {
     // on a refreshable page).
     property bool retryable: true
     property bool refreshable: false
+    property bool headerWhileLoading: true
     property int contentPadding: KavMetrics.pagePadding
     property Item header // usually a KavPageHeader; padded by contentPadding
     default property Item content // fills the rest, unpadded
@@ -48,7 +50,7 @@ Item {
 
         KavPadded {
             Layout.fillWidth: true
-            visible: root.header !== null
+            visible: root.header !== null && (root.headerWhileLoading || root.phase !== "loading")
             padding: root.contentPadding
             bottomPadding: KavMetrics.spaceS
             content: root.header

@@ -7,12 +7,14 @@ import MobileUi
 // background, a 2-px top border, a grab handle, the title with a close
 // button, and the content (the child) under it. The sheet host (a Popup or
 // Drawer) owns opening, closing and the result; closeRequested() asks it to
-// close.
+// close. A sheet presented with rounded top corners gets `topRadius`; its
+// border then follows the corners.
 Control {
     id: root
 
     property string title
     property bool closable: true
+    property int topRadius: 0
     default property Item content
 
     signal closeRequested
@@ -20,9 +22,20 @@ Control {
     padding: 0
     topPadding: KavMetrics.borderWidth
 
-    background: Rectangle {
-        color: KavTheme.theme.sheetBackground
+    background: Item {
+        // The bottom part of a rounded face (and its border) is cut away.
+        clip: root.topRadius > 0
+
         Rectangle {
+            width: parent.width
+            height: parent.height + root.topRadius
+            radius: root.topRadius
+            color: KavTheme.theme.sheetBackground
+            border.width: root.topRadius > 0 ? KavMetrics.borderWidth : 0
+            border.color: KavTheme.palette.border
+        }
+        Rectangle {
+            visible: root.topRadius === 0
             width: parent.width
             height: KavMetrics.borderWidth
             color: KavTheme.palette.border

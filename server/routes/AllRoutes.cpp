@@ -32,6 +32,7 @@ void registerAllRoutes(Router &router, bool testControls)
     registerAgendaRoutes(router);
     registerConsoleRoutes(router);
     registerConsoleFeedbackRoutes(router);
+    registerFeedbackRoutes(router);
     registerConsoleBillingRoutes(router);
     registerConsoleTraceRoutes(router);
     registerConsoleBroadcastRoutes(router);

@@ -6,6 +6,7 @@
 #include "ConsoleAccess.h"
 #include "Database.h"
 #include "DocumentStore.h"
+#include "Feedback.h"
 #include "HttpError.h"
 #include "JsonIo.h"
 #include "Records.h"
@@ -21,14 +22,9 @@ namespace kavelo::server {
 
 namespace {
 
-constexpr std::array<const char *, 2> kTypes{"BUG", "IMPROVEMENT"};
-constexpr std::array<const char *, 4> kStatuses{"OPEN", "IN_PROGRESS", "RESOLVED", "CLOSED"};
-
-template<std::size_t N>
-bool isOneOf(const std::array<const char *, N> &codes, const std::string &value)
-{
-    return std::any_of(codes.begin(), codes.end(), [&](const char *c) { return value == c; });
-}
+using feedback::isOneOf;
+using feedback::kStatuses;
+using feedback::kTypes;
 
 // The query filter, checked against its codes; nullopt when not given.
 template<std::size_t N>

@@ -32,6 +32,7 @@ void registerAssemblyRoutes(Router &router);
 void registerAgendaRoutes(Router &router);
 void registerConsoleRoutes(Router &router);
 void registerConsoleFeedbackRoutes(Router &router);
+void registerFeedbackRoutes(Router &router);
 void registerConsoleBillingRoutes(Router &router);
 void registerConsoleTraceRoutes(Router &router);
 void registerConsoleBroadcastRoutes(Router &router);

@@ -375,4 +375,21 @@ void showBothThemes(UiHarness &ui, const QString &name)
     KavTheme::instance()->setDark(false);
 }
 
+bool showsLoadingAlone(UiHarness &ui, const QString &loadingText, const QString &header)
+{
+    if (!ui.waitForName(loadingText)) {
+        qWarning().noquote() << "no loading state" << loadingText << "in" << ui.visibleNames();
+        return false;
+    }
+    if (ui.findByName(header)) {
+        qWarning().noquote() << header << "shows while loading";
+        return false;
+    }
+    if (!ui.waitForName(header, 10000)) {
+        qWarning().noquote() << header << "never shows; on screen:" << ui.visibleNames();
+        return false;
+    }
+    return ui.findByName(loadingText) == nullptr;
+}
+
 } // namespace kavelo::test

@@ -98,4 +98,10 @@ std::unique_ptr<UiHarness> signedInHarness(const QString &baseUrl, const QString
 // asked); the theme switch must not raise a warning either.
 void showBothThemes(UiHarness &ui, const QString &name);
 
+// For a view whose first load is held back (a delayed answer): the loading
+// state `loadingText` shows alone, without the page's `header`, and once the
+// load ends the header shows and the loading state has gone. Says why on
+// failure.
+bool showsLoadingAlone(UiHarness &ui, const QString &loadingText, const QString &header);
+
 } // namespace kavelo::test

@@ -545,6 +545,64 @@ private slots:
         QCOMPARE(feedbackStatus("fbk-02"), QStringLiteral("RESOLVED"));
     }
 
+    // An administrator's report reaches the console's inbox as feedback of
+    // his company, newest first, with him as its reporter.
+    void feedbackSentByAnAdministratorReachesTheInbox()
+    {
+        const QString admin = QStringLiteral("edificio@torres-del-sol.pe");
+        const Reply sent = http().post(QStringLiteral("/feedback"),
+                                       {{"type", "IMPROVEMENT"}, {"title", "  Exportar cuotas  "},
+                                        {"description", " Un botón para bajar las cuotas del mes. "}},
+                                       as(admin));
+        QCOMPARE(sent.status, 201);
+        const QString id = sent.json().value("id").toString();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(sent.json().value("status").toString(), QStringLiteral("OPEN"));
+
+        const QJsonObject newest = http().get(QStringLiteral("/superadmin/feedback?limit=1"), as(kSuperAdmin))
+                                       .json().value("data").toArray().at(0).toObject();
+        QCOMPARE(newest.value("id").toString(), id);
+        QCOMPARE(newest.value("type").toString(), QStringLiteral("IMPROVEMENT"));
+        QCOMPARE(newest.value("title").toString(), QStringLiteral("Exportar cuotas"));
+        QCOMPARE(newest.value("description").toString(), QStringLiteral("Un botón para bajar las cuotas del mes."));
+        QCOMPARE(newest.value("user").toObject().value("email").toString(), admin);
+        QCOMPARE(newest.value("company").toObject().value("id").toString(), QStringLiteral("cmp-tds"));
+        const Reply open = http().get(QStringLiteral("/superadmin/feedback?status=OPEN&type=IMPROVEMENT&limit=1"),
+                                      as(kSuperAdmin));
+        QCOMPARE(open.json().value("data").toArray().at(0).toObject().value("id").toString(), id);
+    }
+
+    void feedbackRefusesBadReportsAndOtherRoles_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+        const QJsonObject good{{"type", "BUG"}, {"title", "No carga"}, {"description", "La lista queda en blanco."}};
+        QJsonObject otherType = good, blankTitle = good, noDescription = good;
+        otherType.insert("type", "PRAISE");
+        blankTitle.insert("title", "   ");
+        noDescription.remove("description");
+        const QString admin = QStringLiteral("empresa@torres-del-sol.pe");
+        QTest::newRow("another type") << admin << otherType << 400;
+        QTest::newRow("blank title") << admin << blankTitle << 400;
+        QTest::newRow("no description") << admin << noDescription << 400;
+        QTest::newRow("resident") << "residente@torres-del-sol.pe" << good << 403;
+        QTest::newRow("front desk") << "recepcion@torres-del-sol.pe" << good << 403;
+        QTest::newRow("platform administrator without a company") << kSuperAdmin << good << 403;
+    }
+
+    void feedbackRefusesBadReportsAndOtherRoles()
+    {
+        QFETCH(QString, email);
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        const int before = http().get(QStringLiteral("/superadmin/feedback?limit=1"), as(kSuperAdmin))
+                               .json().value("total").toInt();
+        QCOMPARE(http().post(QStringLiteral("/feedback"), body, as(email)).status, status);
+        QCOMPARE(http().get(QStringLiteral("/superadmin/feedback?limit=1"), as(kSuperAdmin)).json().value("total").toInt(),
+                 before);
+    }
+
     // ---- billing ----
 
     void billingFromStoredSubscriptions()

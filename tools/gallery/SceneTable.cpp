@@ -23,6 +23,7 @@ QList<Scene> allScenes()
     scenes += consoleScenes();
     scenes += settingsScenes();
     scenes += storedTextScenes();
+    scenes += sheetScenes();
     return scenes;
 }
 

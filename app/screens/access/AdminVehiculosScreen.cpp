@@ -22,7 +22,7 @@ void AdminVehiculosScreen::setBuildingId(const QString &id)
         return;
     m_buildingId = id;
     Q_EMIT buildingIdChanged();
-    if (m_loadSerial > 0)
+    if (loadStarted())
         load();
 }
 
@@ -72,22 +72,13 @@ void AdminVehiculosScreen::load()
 
 QCoro::Task<> AdminVehiculosScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue answer =
-            co_await api().get(QStringLiteral("/buildings/%1/vehicles").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_vehicles = json::decodeList<Vehicle>(answer);
-        Q_EMIT vehiclesChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminVehiculosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/vehicles").arg(m_buildingId), {},
+        [this](QJsonValue answer) {
+            m_vehicles = json::decodeList<Vehicle>(answer);
+            Q_EMIT vehiclesChanged();
+        },
+        LoadError);
 }
 
 void AdminVehiculosScreen::openQr(const QString &vehicleId, const QString &plate)

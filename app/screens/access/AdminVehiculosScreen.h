@@ -52,5 +52,4 @@ private:
     QString m_buildingId;
     QString m_search;
     QList<Vehicle> m_vehicles;
-    int m_loadSerial = 0;
 };

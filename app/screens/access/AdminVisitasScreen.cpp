@@ -21,42 +21,25 @@ void AdminVisitasScreen::setBuildingId(const QString &id)
         return;
     m_buildingId = id;
     Q_EMIT buildingIdChanged();
-    if (m_loadSerial > 0)
+    if (loadStarted())
         load();
 }
 
 void AdminVisitasScreen::load()
 {
-    loadTask(1, false);
+    loadTask(1);
 }
 
 void AdminVisitasScreen::loadMore()
 {
     if (loading() || !m_visits.hasMore())
         return;
-    loadTask(m_visits.page() + 1, true);
+    loadTask(m_visits.page() + 1);
 }
 
-QCoro::Task<> AdminVisitasScreen::loadTask(int page, bool append)
+QCoro::Task<> AdminVisitasScreen::loadTask(int page)
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    const QString path = QStringLiteral("/buildings/%1/visits").arg(m_buildingId);
-    try {
-        auto answer = co_await PagedListModel<Visit>::fetch(api(), path, page, PageSize, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        if (append)
-            m_visits.append(std::move(answer));
-        else
-            m_visits.reset(std::move(answer));
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminVisitasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadPage(m_visits, QStringLiteral("/buildings/%1/visits").arg(m_buildingId), page, PageSize, LoadError);
 }
 
 void AdminVisitasScreen::checkIn(const QString &visitId)

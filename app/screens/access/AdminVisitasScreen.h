@@ -56,10 +56,9 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    QCoro::Task<> loadTask(int page, bool append);
+    QCoro::Task<> loadTask(int page);
     QCoro::Task<> moveTask(QString visitId, QString step, QJsonObject body, QString failure);
 
     QString m_buildingId;
     PagedListModel<Visit> m_visits;
-    int m_loadSerial = 0;
 };

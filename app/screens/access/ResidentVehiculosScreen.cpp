@@ -27,21 +27,13 @@ void ResidentVehiculosScreen::load()
 
 QCoro::Task<> ResidentVehiculosScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue answer = co_await api().get(QStringLiteral("/me/vehicles"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_vehicles = json::decodeList<Vehicle>(answer);
-        Q_EMIT vehiclesChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentVehiculosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/vehicles"), {},
+        [this](QJsonValue answer) {
+            m_vehicles = json::decodeList<Vehicle>(answer);
+            Q_EMIT vehiclesChanged();
+        },
+        LoadError);
 }
 
 void ResidentVehiculosScreen::remove(const QString &vehicleId)

@@ -43,5 +43,4 @@ private:
     QCoro::Task<> removeTask(QString vehicleId);
 
     QList<Vehicle> m_vehicles;
-    int m_loadSerial = 0;
 };

@@ -26,24 +26,16 @@ void ResidentVisitasScreen::load()
 
 QCoro::Task<> ResidentVisitasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue answer = co_await api().get(QStringLiteral("/me/visits"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        QList<Visit> visits;
-        for (const QJsonValue &item : json::array(answer, "visits"))
-            visits.append(Visit::fromResidentJson(json::object(item, "visit")));
-        m_visits = std::move(visits);
-        Q_EMIT visitsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentVisitasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/visits"), {},
+        [this](QJsonValue answer) {
+            QList<Visit> visits;
+            for (const QJsonValue &item : json::array(answer, "visits"))
+                visits.append(Visit::fromResidentJson(json::object(item, "visit")));
+            m_visits = std::move(visits);
+            Q_EMIT visitsChanged();
+        },
+        LoadError);
 }
 
 void ResidentVisitasScreen::openCreate()

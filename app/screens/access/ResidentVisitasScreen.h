@@ -37,5 +37,4 @@ private:
     QCoro::Task<> loadTask();
 
     QList<Visit> m_visits;
-    int m_loadSerial = 0;
 };

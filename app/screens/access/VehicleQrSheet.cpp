@@ -36,23 +36,16 @@ void VehicleQrSheet::load()
 
 QCoro::Task<> VehicleQrSheet::loadTask()
 {
-    auto alive = beginLoad();
-    try {
-        const QJsonValue answer = co_await api().get(m_qrPath, {}, this);
-        if (!alive)
-            co_return;
-        const QJsonObject o = json::object(answer, "vehicle QR");
-        // An answer without a QR leaves "Cargando..." on screen.
-        if (const QJsonValue url = o.value(QStringLiteral("qrDataUrl")); url.isString() && !url.toString().isEmpty()) {
-            m_qrDataUrl = url.toString();
-            m_subtitle = subtitleOf(o);
-            Q_EMIT qrChanged();
-        }
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("VehicleQrSheet.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        m_qrPath, {},
+        [this](QJsonValue answer) {
+            const QJsonObject o = json::object(answer, "vehicle QR");
+            // An answer without a QR leaves "Cargando..." on screen.
+            if (const QJsonValue url = o.value(QStringLiteral("qrDataUrl")); url.isString() && !url.toString().isEmpty()) {
+                m_qrDataUrl = url.toString();
+                m_subtitle = subtitleOf(o);
+                Q_EMIT qrChanged();
+            }
+        },
+        LoadError);
 }

@@ -5,29 +5,20 @@ import Kavelo
 
 // The suggestion to turn on biometric unlock. The opener handles the
 // choice: activateChosen / notNowChosen, or the sheet result finished(bool).
-Item {
+KavSheetFrame {
     id: view
 
     property BiometricSetupSheet logic: BiometricSetupSheet {}
 
+    closable: false
     implicitWidth: 390
-    implicitHeight: content.implicitHeight + 2 * KavMetrics.spaceXl
-
-    Rectangle {
-        anchors.fill: parent
-        color: KavTheme.theme.sheetBackground
-    }
 
     ColumnLayout {
-        id: content
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: KavMetrics.spaceXl
         spacing: KavMetrics.spaceL
 
         KavIcon {
             Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: KavMetrics.spaceS
             name: "fingerprint"
             size: 64
             color: KavColors.accent
@@ -46,6 +37,7 @@ Item {
         }
         KavTextButton {
             Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: KavMetrics.spaceS
             text: "Ahora no"
             onClicked: view.logic.notNow()
         }

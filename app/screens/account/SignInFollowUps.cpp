@@ -43,9 +43,10 @@ void SignInFollowUps::start()
     QTimer::singleShot(0, this, [this, run] { updateStep(run); });
 }
 
-SheetRequest *SignInFollowUps::open(const QString &view, const QVariantMap &properties, bool dismissible)
+SheetRequest *SignInFollowUps::open(const QString &view, const QVariantMap &properties, bool dismissible,
+                                     SheetRequest::Shape shape)
 {
-    return context().navigator().openSheet(Navigator::viewUrl(view), properties, dismissible);
+    return context().navigator().openSheet(Navigator::viewUrl(view), properties, dismissible, shape);
 }
 
 void SignInFollowUps::onboardingStep(quint64 run)
@@ -58,7 +59,7 @@ void SignInFollowUps::onboardingStep(quint64 run)
         biometricStep(run);
         return;
     }
-    SheetRequest *guide = open(QStringLiteral("OnboardingGuideSheetView"), {}, false);
+    SheetRequest *guide = open(QStringLiteral("OnboardingGuideSheetView"), {}, false, SheetRequest::FullHeightSheet);
     connect(guide, &SheetRequest::finished, this, [this, run] {
         context().prefs().setOnboardingShown();
         if (current(run))
@@ -83,7 +84,7 @@ QCoro::Task<> SignInFollowUps::biometricSuggestion(quint64 run)
     const bool available = co_await session.isBiometricAvailable();
     if (!alive || !current(run) || !available)
         co_return;
-    SheetRequest *sheet = open(QStringLiteral("BiometricSetupSheetView"), {}, true);
+    SheetRequest *sheet = open(QStringLiteral("BiometricSetupSheetView"), {}, true, SheetRequest::RoundedSheet);
     // "Activar" turns the lock on; the sheet closes itself. "Ahora no"
     // stores nothing, so the suggestion comes again next time.
     connect(sheet, &SheetRequest::finished, this, [](bool activated) {
@@ -103,5 +104,6 @@ QCoro::Task<> SignInFollowUps::updateStep(quint64 run)
     if (!alive || !current(run) || !update)
         co_return;
     // A forced update cannot be dismissed.
-    open(QStringLiteral("UpdateSheetView"), UpdateSheet::properties(*update), !update->forceUpdate);
+    open(QStringLiteral("UpdateSheetView"), UpdateSheet::properties(*update), !update->forceUpdate,
+         SheetRequest::RoundedSheet);
 }

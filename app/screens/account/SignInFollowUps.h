@@ -1,10 +1,10 @@
 #pragma once
+#include "screens/SheetRequest.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-
-class SheetRequest;
 
 // What follows each entry into the signed-in state, after the role's home is
 // shown: push registration, then (after the current frame) the onboarding
@@ -37,7 +37,7 @@ private:
     void biometricStep(quint64 run);
     QCoro::Task<> biometricSuggestion(quint64 run);
     QCoro::Task<> updateStep(quint64 run);
-    SheetRequest *open(const QString &view, const QVariantMap &properties, bool dismissible);
+    SheetRequest *open(const QString &view, const QVariantMap &properties, bool dismissible, SheetRequest::Shape shape);
 
     quint64 m_run = 0;
 };

@@ -48,21 +48,13 @@ void AdminAlertasScreen::load()
 
 QCoro::Task<> AdminAlertasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/buildings/%1/alerts").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_alerts = json::decodeList<Alert>(json);
-        Q_EMIT alertsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminAlertasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/alerts").arg(m_buildingId), {},
+        [this](QJsonValue json) {
+            m_alerts = json::decodeList<Alert>(json);
+            Q_EMIT alertsChanged();
+        },
+        LoadError);
 }
 
 void AdminAlertasScreen::send()

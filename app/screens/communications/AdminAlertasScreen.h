@@ -59,5 +59,4 @@ private:
 
     QString m_buildingId;
     QList<Alert> m_alerts;
-    int m_loadSerial = 0;
 };

@@ -32,23 +32,15 @@ void AdminNoticiasScreen::load()
 
 QCoro::Task<> AdminNoticiasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("all"), QStringLiteral("true"));
-    try {
-        const QJsonValue json = co_await api().get(postsPath(), query, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_posts = json::decodeList<Post>(json);
-        Q_EMIT postsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminNoticiasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        postsPath(), query,
+        [this](QJsonValue json) {
+            m_posts = json::decodeList<Post>(json);
+            Q_EMIT postsChanged();
+        },
+        LoadError);
 }
 
 void AdminNoticiasScreen::create()

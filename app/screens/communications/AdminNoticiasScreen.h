@@ -51,5 +51,4 @@ private:
 
     QString m_buildingId;
     QList<Post> m_posts;
-    int m_loadSerial = 0;
 };

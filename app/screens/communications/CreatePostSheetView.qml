@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import MobileUi
 import Kavelo
 
-// "Nueva noticia": title, content, the optional image (a URL, or a picked
-// image uploaded to the server), the error and "Publicar noticia".
+// "Nueva noticia": title, content, the optional image URL, the error and
+// "Publicar noticia".
 KavSheetFrame {
     id: view
 
@@ -55,14 +55,6 @@ KavSheetFrame {
                     readOnly: view.logic.loading
                 }
             }
-            BrutalButton {
-                text: "Subir imagen"
-                icon: "image"
-                variant: BrutalButtonVariant.Secondary
-                loading: view.logic.uploading
-                enabled: !view.logic.loading
-                onClicked: view.logic.pickImage()
-            }
             KavErrorAlert {
                 Layout.fillWidth: true
                 visible: view.logic.hasError
@@ -71,7 +63,7 @@ KavSheetFrame {
             BrutalButton {
                 expand: true
                 text: "Publicar noticia"
-                loading: view.logic.sending
+                loading: view.logic.loading
                 enabled: !view.logic.loading
                 onClicked: view.logic.submit()
             }

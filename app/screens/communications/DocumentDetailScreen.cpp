@@ -19,23 +19,16 @@ void DocumentDetailScreen::load()
 
 QCoro::Task<> DocumentDetailScreen::loadTask()
 {
-    auto alive = beginLoad();
-    try {
-        const QString id = QString::fromLatin1(QUrl::toPercentEncoding(m_documentId));
-        const QJsonValue answer = co_await api().get(QStringLiteral("/me/documents/%1/render").arg(id), {}, this);
-        if (!alive)
-            co_return;
-        const QJsonObject o = json::object(answer, "DocRendered");
-        json::Scope scope("DocRendered");
-        for (const char *key : {"id", "title", "type"})
-            json::req<QString>(o, QString::fromLatin1(key));
-        m_content = json::req<QString>(o, QStringLiteral("content"));
-        Q_EMIT contentChanged();
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("DocumentDetailScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    const QString id = QString::fromLatin1(QUrl::toPercentEncoding(m_documentId));
+    return loadGet(
+        QStringLiteral("/me/documents/%1/render").arg(id), {},
+        [this](QJsonValue answer) {
+            const QJsonObject o = json::object(answer, "DocRendered");
+            json::Scope scope("DocRendered");
+            for (const char *key : {"id", "title", "type"})
+                json::req<QString>(o, QString::fromLatin1(key));
+            m_content = json::req<QString>(o, QStringLiteral("content"));
+            Q_EMIT contentChanged();
+        },
+        LoadError);
 }

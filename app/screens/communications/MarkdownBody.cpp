@@ -17,11 +17,6 @@ QString stripBold(const QString &line)
 
 } // namespace
 
-QString MarkdownBlock::paragraphHtml() const
-{
-    return QStringLiteral("<p style=\"margin:0;line-height:150%;\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
 MarkdownBody::MarkdownBody(QObject *parent)
     : QObject(parent)
 {

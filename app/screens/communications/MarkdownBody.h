@@ -13,7 +13,6 @@ class MarkdownBlock
     // The Kind as a number: QML compares it with the declaration order.
     Q_PROPERTY(int kind READ kindIndex CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
-    Q_PROPERTY(QString paragraphHtml READ paragraphHtml CONSTANT)
 public:
     enum Kind { Heading1, Heading2, Heading3, Divider, Bullet, TableRow, Note, Paragraph, Gap };
     Q_ENUM(Kind)
@@ -22,9 +21,6 @@ public:
     QString text;
 
     int kindIndex() const { return int(kind); }
-    // The text escaped into one rich-text paragraph with a line height of
-    // 1.5 (a TextEdit has no line height of its own).
-    QString paragraphHtml() const;
 
     bool operator==(const MarkdownBlock &) const = default;
 };

@@ -2,23 +2,52 @@ import QtQuick
 import MobileUi
 import Kavelo
 
-// A document body drawn line by line (see MarkdownBody for the syntax).
-Column {
+// A document body as one selectable, read-only text (see MarkdownDocument
+// and MarkdownBody for the syntax), with the rules, table bands, bullet
+// squares and dividers drawn behind it where its lines are.
+Item {
     id: root
 
-    property alias text: parser.text
+    property alias text: layout.text
 
-    MarkdownBody {
-        id: parser
+    implicitHeight: body.implicitHeight
+
+    MarkdownDocument {
+        id: layout
+        document: body.textDocument
+        ink: KavTheme.palette.ink
     }
 
     Repeater {
-        model: parser.blocks
+        model: layout.decorations
 
-        MarkdownLine {
-            required property markdownBlock modelData
-            width: root.width
-            block: modelData
+        // MarkdownDecoration.Kind, in its declaration order: rule, band,
+        // square, divider.
+        delegate: Rectangle {
+            required property markdownDecoration modelData
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            color: modelData.kind === 1 ? KavTheme.palette.surfaceMuted
+                 : modelData.kind === 2 ? KavTheme.palette.ink
+                 : KavTheme.palette.border
+            opacity: modelData.kind === 3 ? 0.2 : 1
         }
+    }
+
+    TextEdit {
+        id: body
+        objectName: "documentBody"
+        width: root.width
+        readOnly: true
+        selectByMouse: true
+        selectByKeyboard: true
+        wrapMode: TextEdit.Wrap
+        color: KavTheme.palette.ink
+        selectionColor: KavColors.accent
+        selectedTextColor: KavColors.ink
+        Accessible.role: Accessible.StaticText
+        Accessible.name: layout.plainText
     }
 }

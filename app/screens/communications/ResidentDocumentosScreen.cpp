@@ -26,21 +26,13 @@ void ResidentDocumentosScreen::load()
 
 QCoro::Task<> ResidentDocumentosScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/me/documents"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_documents = json::decodeList<DocSummary>(json);
-        Q_EMIT documentsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentDocumentosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/documents"), {},
+        [this](QJsonValue json) {
+            m_documents = json::decodeList<DocSummary>(json);
+            Q_EMIT documentsChanged();
+        },
+        LoadError);
 }
 
 void ResidentDocumentosScreen::open(const QString &documentId)

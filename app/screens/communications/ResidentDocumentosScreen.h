@@ -36,5 +36,4 @@ private:
     QCoro::Task<> loadTask();
 
     QList<DocSummary> m_documents;
-    int m_loadSerial = 0;
 };

@@ -24,19 +24,11 @@ void ResidentNoticiasScreen::load()
 
 QCoro::Task<> ResidentNoticiasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/me/news"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_posts = json::decodeList<ResidentPost>(json);
-        Q_EMIT postsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentNoticiasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/news"), {},
+        [this](QJsonValue json) {
+            m_posts = json::decodeList<ResidentPost>(json);
+            Q_EMIT postsChanged();
+        },
+        LoadError);
 }

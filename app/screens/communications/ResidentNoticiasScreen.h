@@ -34,5 +34,4 @@ private:
     QCoro::Task<> loadTask();
 
     QList<ResidentPost> m_posts;
-    int m_loadSerial = 0;
 };

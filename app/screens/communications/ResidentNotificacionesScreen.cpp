@@ -29,21 +29,13 @@ void ResidentNotificacionesScreen::load()
 
 QCoro::Task<> ResidentNotificacionesScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/notifications"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_items = json::decodeList<Notification>(json);
-        Q_EMIT notificationsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentNotificacionesScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/notifications"), {},
+        [this](QJsonValue json) {
+            m_items = json::decodeList<Notification>(json);
+            Q_EMIT notificationsChanged();
+        },
+        LoadError);
 }
 
 void ResidentNotificacionesScreen::open(const QString &id)

@@ -48,5 +48,4 @@ private:
     QCoro::Task<> changeTask(QByteArray method, QString path);
 
     QList<Notification> m_items;
-    int m_loadSerial = 0;
 };

@@ -7,6 +7,7 @@
 #include "models/community/AgendaDay.h"
 #include "screens/Navigator.h"
 #include "session/ApiClient.h"
+#include "session/ParallelGet.h"
 
 #include <QDebug>
 
@@ -32,39 +33,19 @@ void AdminAgendaScreen::load()
 
 QCoro::Task<> AdminAgendaScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    // Both requests start at once; the screen waits for the two.
-    QCoro::Task<QJsonValue> eventsRequest = api().get(agendaPath() + QStringLiteral("/events"), {}, this);
-    QCoro::Task<QJsonValue> occurrencesRequest = api().get(agendaPath() + QStringLiteral("/occurrences"), {}, this);
-    std::exception_ptr failure;
-    QJsonValue eventsJson, occurrencesJson;
-    try {
-        eventsJson = co_await std::move(eventsRequest);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        occurrencesJson = co_await std::move(occurrencesRequest);
-    } catch (...) {
-        if (!failure)
-            failure = std::current_exception();
-    }
-    if (!alive || serial != m_loadSerial)
-        co_return;
-    try {
-        if (failure)
-            std::rethrow_exception(failure);
-        QList<AgendaEvent> events = json::decodeList<AgendaEvent>(json::array(eventsJson, "events"));
-        QList<Occurrence> occurrences = json::decodeList<Occurrence>(json::array(occurrencesJson, "occurrences"));
-        m_events = std::move(events);
-        m_occurrences = std::move(occurrences);
-        Q_EMIT agendaChanged();
-    } catch (const std::exception &e) {
-        qDebug().noquote() << QStringLiteral("AdminAgendaScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    // Both requests start at once; both must succeed.
+    const QList<GetRequest> requests{{agendaPath() + QStringLiteral("/events"), {}},
+                                     {agendaPath() + QStringLiteral("/occurrences"), {}}};
+    return loadLatest([this, requests] { return getAll(api(), requests, this); },
+                      [this](QList<QJsonValue> answers) {
+                          QList<AgendaEvent> events = json::decodeList<AgendaEvent>(json::array(answers.at(0), "events"));
+                          QList<Occurrence> occurrences
+                              = json::decodeList<Occurrence>(json::array(answers.at(1), "occurrences"));
+                          m_events = std::move(events);
+                          m_occurrences = std::move(occurrences);
+                          Q_EMIT agendaChanged();
+                      },
+                      LoadError);
 }
 
 void AdminAgendaScreen::edit(const QString &eventId)

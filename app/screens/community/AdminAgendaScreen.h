@@ -55,5 +55,4 @@ private:
     QString m_buildingId;
     QList<AgendaEvent> m_events;
     QList<Occurrence> m_occurrences;
-    int m_loadSerial = 0;
 };

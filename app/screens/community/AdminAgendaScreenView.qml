@@ -25,6 +25,7 @@ Item {
         emptyTitle: "Sin eventos"
         emptyMessage: "Crea el primer evento de la agenda."
         refreshable: true
+        headerWhileLoading: false
 
         header: KavPageHeader {
             title: "Agenda"

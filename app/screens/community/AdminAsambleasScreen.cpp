@@ -39,21 +39,13 @@ void AdminAsambleasScreen::load()
 
 QCoro::Task<> AdminAsambleasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(assembliesPath(), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_assemblies = json::decodeList<Assembly>(json::object(json, "assemblies"));
-        Q_EMIT assembliesChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminAsambleasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        assembliesPath(), {},
+        [this](QJsonValue json) {
+            m_assemblies = json::decodeList<Assembly>(json::object(json, "assemblies"));
+            Q_EMIT assembliesChanged();
+        },
+        LoadError);
 }
 
 void AdminAsambleasScreen::advance(const QString &assemblyId)

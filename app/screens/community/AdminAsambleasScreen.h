@@ -50,5 +50,4 @@ private:
     QString m_buildingId;
     QList<Assembly> m_assemblies;
     QSet<QString> m_busy;
-    int m_loadSerial = 0;
 };

@@ -2,8 +2,8 @@ import QtQuick
 import MobileUi
 import Kavelo
 
-// The building's assemblies, in the admin shell's body: header, the cards
-// with pull to refresh, and the floating "+".
+// The building's assemblies, in the admin shell's body: the cards with pull
+// to refresh, and the floating "+".
 Item {
     id: page
 
@@ -24,16 +24,11 @@ Item {
         refreshable: true
         retryable: false
 
-        header: KavPageHeader {
-            title: "Asambleas"
-            subtitle: "Votaciones del edificio"
-        }
-
         KavRefreshListView {
             id: list
             model: page.logic.assemblies
             spacing: KavMetrics.spaceM
-            topMargin: KavMetrics.spaceS
+            topMargin: KavMetrics.pagePadding
             // Room for the floating button under the last card.
             bottomMargin: 56 + 2 * KavMetrics.pagePadding
             refreshing: page.logic.loading

@@ -33,36 +33,19 @@ void AdminReclamosScreen::start()
 
 void AdminReclamosScreen::load()
 {
-    loadTask(1, false);
+    loadTask(1);
 }
 
 void AdminReclamosScreen::loadMore()
 {
     if (loading() || !m_claims.hasMore())
         return;
-    loadTask(m_claims.page() + 1, true);
+    loadTask(m_claims.page() + 1);
 }
 
-QCoro::Task<> AdminReclamosScreen::loadTask(int page, bool append)
+QCoro::Task<> AdminReclamosScreen::loadTask(int page)
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        auto result = co_await PagedListModel<Claim>::fetch(api(), QStringLiteral("/buildings/%1/claims").arg(m_buildingId),
-                                                            page, PageSize, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        if (append)
-            m_claims.append(std::move(result));
-        else
-            m_claims.reset(std::move(result));
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminReclamosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadPage(m_claims, QStringLiteral("/buildings/%1/claims").arg(m_buildingId), page, PageSize, LoadError);
 }
 
 QCoro::Task<> AdminReclamosScreen::providersTask()

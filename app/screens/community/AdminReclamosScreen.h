@@ -51,7 +51,7 @@ Q_SIGNALS:
     void filtersChanged();
 
 private:
-    QCoro::Task<> loadTask(int page, bool append);
+    QCoro::Task<> loadTask(int page);
     QCoro::Task<> providersTask();
     void applyFilter();
 
@@ -60,5 +60,4 @@ private:
     QList<ProviderOption> m_providers;
     QString m_statusFilter;
     QString m_priorityFilter;
-    int m_loadSerial = 0;
 };

@@ -180,9 +180,15 @@ int AgendaEventSheet::presetMinute(int which) const
     return current.isSet() ? current.value.time().minute() : 0;
 }
 
+QDate AgendaEventSheet::firstDay(int which) const
+{
+    const WallTime &current = which == Start ? m_start : m_end;
+    return current.isSet() ? std::min(pickerFirstDay(), current.value.date()) : pickerFirstDay();
+}
+
 void AgendaEventSheet::chooseDay(int which, QDate day)
 {
-    if (!day.isValid() || day < pickerFirstDay() || day > lastDay()) {
+    if (!day.isValid() || day < firstDay(which) || day > lastDay()) {
         m_pendingDay = QDate();
         return;
     }

@@ -79,8 +79,11 @@ public:
 
     // Start and end pickers: first day yesterday (now − 24 h), preset to the
     // value or now; the time picker follows unless the event is all day,
-    // preset to the value's time or 09:00.
+    // preset to the value's time or 09:00. A value of an earlier day keeps
+    // its own day choosable, so that an event that started long ago can
+    // still change its time.
     QDate pickerFirstDay() const { return m_now.addSecs(-24 * 3600).date(); }
+    Q_INVOKABLE QDate firstDay(int which) const;
     static QDate lastDay() { return QDate(2100, 1, 1); }
     Q_INVOKABLE QDate presetDay(int which) const;
     Q_INVOKABLE int presetHour(int which) const;

@@ -21,6 +21,7 @@ KavSheetFrame {
 
     function pick(which) {
         view.choosing = which;
+        dayPicker.from = view.logic.firstDay(which);
         dayPicker.current = view.logic.presetDay(which);
         dayPicker.open();
     }
@@ -208,7 +209,6 @@ KavSheetFrame {
             // The pickers (dialogs, not part of the layout).
             DayPickerDialog {
                 id: dayPicker
-                from: view.logic.pickerFirstDay
                 to: view.logic.lastDay
                 onAccepted: chosen => {
                     view.logic.chooseDay(view.choosing, chosen);

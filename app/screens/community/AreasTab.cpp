@@ -26,22 +26,13 @@ void AreasTab::load()
 
 QCoro::Task<> AreasTab::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json
-            = co_await api().get(QStringLiteral("/buildings/%1/bookings/areas").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_areas = json::decodeList<CommonArea>(json::array(json, "areas"));
-        Q_EMIT areasChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AreasTab.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/bookings/areas").arg(m_buildingId), {},
+        [this](QJsonValue json) {
+            m_areas = json::decodeList<CommonArea>(json::array(json, "areas"));
+            Q_EMIT areasChanged();
+        },
+        LoadError);
 }
 
 void AreasTab::create()

@@ -45,5 +45,4 @@ private:
 
     QString m_buildingId;
     QList<CommonArea> m_areas;
-    int m_loadSerial = 0;
 };

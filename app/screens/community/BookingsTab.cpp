@@ -24,39 +24,31 @@ void BookingsTab::load()
 
 QCoro::Task<> BookingsTab::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/buildings/%1/bookings").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_bookings = json::decodeList<Booking>(json::array(json, "bookings"));
-        Q_EMIT bookingsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("BookingsTab.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/bookings").arg(m_buildingId), {},
+        [this](QJsonValue json) {
+            m_bookings = json::decodeList<Booking>(json::array(json, "bookings"));
+            Q_EMIT bookingsChanged();
+        },
+        LoadError);
 }
 
 void BookingsTab::approve(const QString &bookingId)
 {
-    if (m_updatingId.isEmpty())
+    if (!m_updatingIds.contains(bookingId))
         statusTask(bookingId, QStringLiteral("APPROVED"));
 }
 
 void BookingsTab::reject(const QString &bookingId)
 {
-    if (m_updatingId.isEmpty())
+    if (!m_updatingIds.contains(bookingId))
         statusTask(bookingId, QStringLiteral("REJECTED"));
 }
 
 QCoro::Task<> BookingsTab::statusTask(QString bookingId, QString status)
 {
     auto alive = guard();
-    m_updatingId = bookingId;
+    m_updatingIds.append(bookingId);
     Q_EMIT updatingChanged();
     const QString path = QStringLiteral("/buildings/%1/bookings/%2/status").arg(m_buildingId, bookingId);
     const QJsonObject body{{QStringLiteral("status"), status}};
@@ -70,7 +62,7 @@ QCoro::Task<> BookingsTab::statusTask(QString bookingId, QString status)
     }
     if (!alive)
         co_return;
-    m_updatingId.clear();
+    m_updatingIds.removeAll(bookingId);
     Q_EMIT updatingChanged();
     if (changed)
         load();

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QStringList>
 #include <QVariantList>
 
 // The "RESERVAS" tab of the administrator's bookings: every booking of the
@@ -15,8 +16,9 @@ class BookingsTab : public ScreenBase
     Q_PROPERTY(QString buildingId MEMBER m_buildingId NOTIFY buildingIdChanged)
     Q_PROPERTY(QVariantList bookings READ bookingsVariant NOTIFY bookingsChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY bookingsChanged)
-    // The booking whose status change is on its way ("" when none).
-    Q_PROPERTY(QString updatingId READ updatingId NOTIFY updatingChanged)
+    // The bookings whose status change is on its way; each one's buttons
+    // wait for its own answer.
+    Q_PROPERTY(QStringList updatingIds READ updatingIds NOTIFY updatingChanged)
 
 public:
     static inline const QString LoadError = QStringLiteral("No se pudieron cargar las reservas");
@@ -27,11 +29,12 @@ public:
     const QList<Booking> &bookings() const { return m_bookings; }
     QVariantList bookingsVariant() const;
     bool empty() const { return m_bookings.isEmpty(); }
-    QString updatingId() const { return m_updatingId; }
+    QStringList updatingIds() const { return m_updatingIds; }
 
     // At open, on pull-to-refresh, on retry and after a status change.
     Q_INVOKABLE void load();
-    // Sends the status at once, then reloads; a failure leaves the list as it was.
+    // Sends the status at once, then reloads; a failure leaves the list as it
+    // was. A booking whose change is on its way ignores another.
     Q_INVOKABLE void approve(const QString &bookingId);
     Q_INVOKABLE void reject(const QString &bookingId);
 
@@ -46,6 +49,5 @@ private:
 
     QString m_buildingId;
     QList<Booking> m_bookings;
-    QString m_updatingId;
-    int m_loadSerial = 0;
+    QStringList m_updatingIds;
 };

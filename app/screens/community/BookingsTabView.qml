@@ -37,7 +37,7 @@ Item {
                 x: KavMetrics.pagePadding
                 width: list.width - 2 * KavMetrics.pagePadding
                 entry: modelData
-                busy: page.logic.updatingId === modelData.id
+                busy: page.logic.updatingIds.indexOf(modelData.id) >= 0
                 onApproveClicked: page.logic.approve(modelData.id)
                 onRejectClicked: page.logic.reject(modelData.id)
             }

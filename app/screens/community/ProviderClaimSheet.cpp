@@ -11,9 +11,8 @@
 #include <QJsonArray>
 
 ProviderClaimSheet::ProviderClaimSheet(QObject *parent)
-    : ScreenBase(parent)
+    : PhotoFormSheet(parent)
 {
-    connect(this, &ScreenBase::loadingChanged, this, &ProviderClaimSheet::busyChanged);
 }
 
 void ProviderClaimSheet::setClaim(const QVariant &claim)
@@ -55,31 +54,12 @@ void ProviderClaimSheet::addPhoto()
 {
     if (loading() || readOnly())
         return;
-    addPhotoTask();
-}
-
-QCoro::Task<> ProviderClaimSheet::addPhotoTask()
-{
-    m_uploading = true;
-    auto alive = guard();
-    setLoading(true);
-    try {
-        const std::optional<QString> url = co_await pickAndUploadImage(
-            api(), *context().platform().imagePicker, uploadfolders::claimEvidence, ImageSource::Camera, this);
-        if (!alive)
-            co_return;
-        if (url) {
-            m_photos.append(*url);
-            Q_EMIT fieldsChanged();
-        }
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ProviderClaimSheet.addPhoto failed: ") + errorText(e);
-        Q_EMIT message(UploadError);
-    }
-    m_uploading = false;
-    setLoading(false);
+    pickUploadStore(uploadfolders::claimEvidence, ImageSource::Camera,
+                    [this](QString url) {
+                        m_photos.append(url);
+                        Q_EMIT fieldsChanged();
+                    },
+                    UploadError, UploadFailure::MessageBar);
 }
 
 void ProviderClaimSheet::removePhoto(int index)

@@ -1,6 +1,6 @@
 #pragma once
 #include "models/community/Claim.h"
-#include "screens/ScreenBase.h"
+#include "screens/PhotoFormSheet.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -13,7 +13,7 @@
 // "Resuelto"), a note and evidence photos taken with the camera and uploaded.
 // Closes with success once the backend has the update; a failure keeps the
 // note, status and photos.
-class ProviderClaimSheet : public ScreenBase
+class ProviderClaimSheet : public PhotoFormSheet
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,8 +24,6 @@ class ProviderClaimSheet : public ScreenBase
     Q_PROPERTY(QString note MEMBER m_note NOTIFY fieldsChanged)
     Q_PROPERTY(QStringList photos READ photos NOTIFY fieldsChanged)
     Q_PROPERTY(QString photosLabel READ photosLabel NOTIFY fieldsChanged)
-    Q_PROPERTY(bool uploading READ uploading NOTIFY busyChanged)
-    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
 
 public:
     static inline const QString NoteRequired = QStringLiteral("Describe brevemente el trabajo realizado");
@@ -45,8 +43,6 @@ public:
     QStringList photos() const { return m_photos; }
     // "Fotos de evidencia (obligatorio)" when resolving, "(opcional)" otherwise.
     QString photosLabel() const;
-    bool uploading() const { return m_uploading; }
-    bool saving() const { return loading() && !m_uploading; }
 
     static QJsonObject body(const QString &status, const QString &note, const QStringList &photos);
 
@@ -59,15 +55,12 @@ public:
 Q_SIGNALS:
     void claimChanged();
     void fieldsChanged();
-    void busyChanged();
 
 private:
-    QCoro::Task<> addPhotoTask();
     QCoro::Task<> saveTask(QJsonObject body);
 
     Claim m_claim;
     QString m_status = QStringLiteral("IN_PROGRESS");
     QString m_note;
     QStringList m_photos;
-    bool m_uploading = false;
 };

@@ -35,22 +35,14 @@ void ProviderReclamosScreen::load()
 
 QCoro::Task<> ProviderReclamosScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/me/provider/claims"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_claims = json::decodeList<Claim>(json::array(json, "claims"));
-        Q_EMIT claimsChanged();
-        publishToWidget();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ProviderReclamosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/provider/claims"), {},
+        [this](QJsonValue json) {
+            m_claims = json::decodeList<Claim>(json::array(json, "claims"));
+            Q_EMIT claimsChanged();
+            publishToWidget();
+        },
+        LoadError);
 }
 
 void ProviderReclamosScreen::publishToWidget() const

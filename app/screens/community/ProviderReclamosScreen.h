@@ -42,5 +42,4 @@ private:
     void publishToWidget() const;
 
     QList<Claim> m_claims;
-    int m_loadSerial = 0;
 };

@@ -25,19 +25,11 @@ void ResidentAgendaScreen::load()
 
 QCoro::Task<> ResidentAgendaScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/me/agenda"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_occurrences = json::decodeList<Occurrence>(json::array(json, "agenda"));
-        Q_EMIT agendaChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentAgendaScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/agenda"), {},
+        [this](QJsonValue json) {
+            m_occurrences = json::decodeList<Occurrence>(json::array(json, "agenda"));
+            Q_EMIT agendaChanged();
+        },
+        LoadError);
 }

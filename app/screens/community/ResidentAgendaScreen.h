@@ -33,5 +33,4 @@ private:
     QCoro::Task<> loadTask();
 
     QList<Occurrence> m_occurrences;
-    int m_loadSerial = 0;
 };

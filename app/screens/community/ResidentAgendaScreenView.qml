@@ -20,6 +20,7 @@ Item {
         emptyTitle: "Sin eventos"
         emptyMessage: "No hay eventos programados por ahora."
         refreshable: true
+        headerWhileLoading: false
 
         header: KavPageHeader {
             title: "Agenda"

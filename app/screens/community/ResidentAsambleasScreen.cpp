@@ -30,21 +30,13 @@ void ResidentAsambleasScreen::load()
 
 QCoro::Task<> ResidentAsambleasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/me/assemblies"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_assemblies = json::decodeList<Assembly>(json::array(json, "assemblies"));
-        Q_EMIT cardsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentAsambleasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/assemblies"), {},
+        [this](QJsonValue json) {
+            m_assemblies = json::decodeList<Assembly>(json::array(json, "assemblies"));
+            Q_EMIT cardsChanged();
+        },
+        LoadError);
 }
 
 void ResidentAsambleasScreen::vote(const QString &assemblyId, const QString &optionId)

@@ -48,5 +48,4 @@ private:
     QList<Assembly> m_assemblies;
     QSet<QString> m_sending;
     QHash<QString, QString> m_errors;
-    int m_loadSerial = 0;
 };

@@ -22,16 +22,11 @@ Item {
         refreshable: true
         retryable: false
 
-        header: KavPageHeader {
-            title: "Asambleas"
-            subtitle: "Vota en las decisiones del edificio"
-        }
-
         KavRefreshListView {
             id: list
             model: page.logic.cards
             spacing: 12
-            topMargin: KavMetrics.spaceS
+            topMargin: KavMetrics.pagePadding
             bottomMargin: KavMetrics.pagePadding
             refreshing: page.logic.loading
             onRefresh: page.logic.load()

@@ -26,21 +26,13 @@ void ResidentReclamosScreen::load()
 
 QCoro::Task<> ResidentReclamosScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/me/claims"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_claims = json::decodeList<ResidentClaim>(json::array(json, "claims"));
-        Q_EMIT claimsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentReclamosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/claims"), {},
+        [this](QJsonValue json) {
+            m_claims = json::decodeList<ResidentClaim>(json::array(json, "claims"));
+            Q_EMIT claimsChanged();
+        },
+        LoadError);
 }
 
 void ResidentReclamosScreen::create()

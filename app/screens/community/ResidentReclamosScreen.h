@@ -37,5 +37,4 @@ private:
     QCoro::Task<> loadTask();
 
     QList<ResidentClaim> m_claims;
-    int m_loadSerial = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/VariantList.h"
 #include "screens/Navigator.h"
 #include "session/ApiClient.h"
+#include "session/ParallelGet.h"
 
 #include <QDebug>
 
@@ -26,44 +27,18 @@ void ResidentReservasScreen::load()
 
 QCoro::Task<> ResidentReservasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    // Both requests run side by side; each is awaited to its end so that
-    // neither outlives this load.
-    auto bookingsTask = api().get(QStringLiteral("/me/bookings"), {}, this);
-    auto areasTask = api().get(QStringLiteral("/me/areas"), {}, this);
-    QJsonValue bookingsJson, areasJson;
-    QString failure;
-    try {
-        bookingsJson = co_await std::move(bookingsTask);
-    } catch (const std::exception &e) {
-        failure = errorText(e);
-    }
-    if (!alive)
-        co_return;
-    try {
-        areasJson = co_await std::move(areasTask);
-    } catch (const std::exception &e) {
-        failure = errorText(e);
-    }
-    if (!alive || serial != m_loadSerial)
-        co_return;
-    if (failure.isEmpty()) {
-        try {
-            QList<ResidentBooking> bookings = json::decodeList<ResidentBooking>(json::array(bookingsJson, "bookings"));
-            QList<CommonArea> areas = json::decodeList<CommonArea>(json::array(areasJson, "areas"));
-            m_bookings = std::move(bookings);
-            m_areas = std::move(areas);
-            Q_EMIT listsChanged();
-        } catch (const std::exception &e) {
-            failure = errorText(e);
-        }
-    }
-    if (!failure.isEmpty()) {
-        qDebug().noquote() << QStringLiteral("ResidentReservasScreen.load failed: ") + failure;
-        setError(LoadError);
-    }
-    endLoad();
+    // Both requests run side by side; both must succeed.
+    const QList<GetRequest> requests{{QStringLiteral("/me/bookings"), {}}, {QStringLiteral("/me/areas"), {}}};
+    return loadLatest([this, requests] { return getAll(api(), requests, this); },
+                      [this](QList<QJsonValue> answers) {
+                          QList<ResidentBooking> bookings
+                              = json::decodeList<ResidentBooking>(json::array(answers.at(0), "bookings"));
+                          QList<CommonArea> areas = json::decodeList<CommonArea>(json::array(answers.at(1), "areas"));
+                          m_bookings = std::move(bookings);
+                          m_areas = std::move(areas);
+                          Q_EMIT listsChanged();
+                      },
+                      LoadError);
 }
 
 void ResidentReservasScreen::create()

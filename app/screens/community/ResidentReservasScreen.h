@@ -40,5 +40,4 @@ private:
 
     QList<ResidentBooking> m_bookings;
     QList<CommonArea> m_areas;
-    int m_loadSerial = 0;
 };

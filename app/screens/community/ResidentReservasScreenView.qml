@@ -20,6 +20,7 @@ Item {
         emptyTitle: "Sin reservas"
         emptyMessage: "Toca \"+\" para reservar un área común."
         refreshable: true
+        headerWhileLoading: false
 
         header: KavPageHeader {
             title: "Reservas"

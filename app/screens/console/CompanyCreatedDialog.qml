@@ -2,21 +2,36 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 
-// "Empresa creada": the first administrator's temporary password, shown
-// once, selectable for copying; only "Entendido" closes it. Nothing keeps
-// the password once it closes.
-KavSheetFrame {
+// "Empresa creada", a dialog: the first administrator's temporary password,
+// shown once, selectable for copying; only "Entendido" closes it. Nothing
+// keeps the password once it closes.
+KavBox {
     id: dialog
 
     required property string password
 
-    implicitWidth: 390
-    title: "Empresa creada"
-    closable: false
+    signal closeRequested
+
+    fill: KavTheme.theme.dialogBackground
+    implicitWidth: 340
+    implicitHeight: content.implicitHeight + 2 * KavMetrics.spaceXl
 
     ColumnLayout {
+        id: content
+        x: KavMetrics.spaceXl
+        y: KavMetrics.spaceXl
+        width: dialog.width - 2 * KavMetrics.spaceXl
         spacing: KavMetrics.spaceL
 
+        KavDisplayText {
+            Layout.fillWidth: true
+            text: "Empresa creada"
+            size: 20
+            weight: Font.Black
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
         KavBodyText {
             Layout.fillWidth: true
             text: "Contraseña temporal del admin — cópiala ahora, no se volverá a mostrar:"
@@ -40,9 +55,6 @@ KavSheetFrame {
             expand: true
             text: "Entendido"
             onClicked: dialog.closeRequested()
-        }
-        Item {
-            Layout.fillHeight: true
         }
     }
 }

@@ -123,9 +123,9 @@ QCoro::Task<> CreateCompanyScreen::submitTask()
         }
         // The password travels only to the dialog, which drops it when it
         // closes.
-        SheetRequest *dialog = context().navigator().openSheet(
-            Navigator::viewUrl(QStringLiteral("CompanyCreatedDialog")),
-            {{QStringLiteral("password"), temporary.toString()}}, false);
+        const QVariantMap properties{{QStringLiteral("password"), temporary.toString()}};
+        SheetRequest *dialog = context().navigator().openSheet(Navigator::viewUrl(QStringLiteral("CompanyCreatedDialog")),
+                                                               properties, false, SheetRequest::Dialog);
         connect(dialog, &SheetRequest::finished, this, &CreateCompanyScreen::close);
         co_return;
     } catch (const std::exception &e) {

@@ -27,20 +27,12 @@ void SuperAdminChangelogScreen::load()
 
 QCoro::Task<> SuperAdminChangelogScreen::loadTask()
 {
-    auto alive = beginLoad();
-    try {
-        const QUrlQuery noQuery;
-        const QJsonValue answer = co_await api().get(QStringLiteral("/changelog"), noQuery, this);
-        if (!alive)
-            co_return;
-        m_releases = json::decodeList<ChangelogRelease>(json::array(answer, "changelog"));
-        m_loaded = true;
-        Q_EMIT releasesChanged();
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("SuperAdminChangelogScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/changelog"), {},
+        [this](QJsonValue answer) {
+            m_releases = json::decodeList<ChangelogRelease>(json::array(answer, "changelog"));
+            m_loaded = true;
+            Q_EMIT releasesChanged();
+        },
+        LoadError);
 }

@@ -65,23 +65,13 @@ void SuperAdminEmpresasScreen::load()
 
 QCoro::Task<> SuperAdminEmpresasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QUrlQuery noQuery;
-        const QJsonValue answer = co_await api().get(QStringLiteral("/superadmin/companies"), noQuery, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_companies = json::decodeList<Company>(answer);
-        Q_EMIT companiesChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        // The previous list stays under the error.
-        qDebug().noquote() << QStringLiteral("SuperAdminEmpresasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/superadmin/companies"), {},
+        [this](QJsonValue answer) {
+            m_companies = json::decodeList<Company>(answer);
+            Q_EMIT companiesChanged();
+        },
+        LoadError);
 }
 
 std::optional<Company> SuperAdminEmpresasScreen::find(const QString &companyId) const

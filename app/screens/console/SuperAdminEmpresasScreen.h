@@ -63,5 +63,4 @@ private:
 
     QString m_search;
     QList<Company> m_companies;
-    int m_loadSerial = 0;
 };

@@ -61,37 +61,20 @@ void SuperAdminFeedbackScreen::chooseStatus(const QString &status)
 
 void SuperAdminFeedbackScreen::load()
 {
-    loadTask(1, false);
+    loadTask(1);
 }
 
 void SuperAdminFeedbackScreen::loadMore()
 {
     if (loading() || !m_items.hasMore())
         return;
-    loadTask(m_items.page() + 1, true);
+    loadTask(m_items.page() + 1);
 }
 
-QCoro::Task<> SuperAdminFeedbackScreen::loadTask(int page, bool append)
+QCoro::Task<> SuperAdminFeedbackScreen::loadTask(int page)
 {
     // A newer load (another filter) supersedes one still running.
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        auto answer = co_await PagedListModel<FeedbackItem>::fetch(api(), QStringLiteral("/superadmin/feedback"), page,
-                                                                   PageSize, this, filterQuery());
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        if (append)
-            m_items.append(std::move(answer));
-        else
-            m_items.reset(std::move(answer));
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("SuperAdminFeedbackScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadPage(m_items, QStringLiteral("/superadmin/feedback"), page, PageSize, LoadError, filterQuery());
 }
 
 void SuperAdminFeedbackScreen::openDetail(const QString &feedbackId)

@@ -51,10 +51,9 @@ Q_SIGNALS:
     void filterChanged();
 
 private:
-    QCoro::Task<> loadTask(int page, bool append);
+    QCoro::Task<> loadTask(int page);
 
     PagedListModel<FeedbackItem> m_items;
     QString m_type;
     QString m_status;
-    int m_loadSerial = 0;
 };

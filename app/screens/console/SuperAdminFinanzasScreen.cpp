@@ -3,7 +3,7 @@
 #include "core/ErrorText.h"
 #include "core/Json.h"
 #include "core/VariantList.h"
-#include "screens/console/ConsoleRequests.h"
+#include "session/ParallelGet.h"
 
 #include <QDebug>
 
@@ -65,27 +65,16 @@ void SuperAdminFinanzasScreen::load()
 
 QCoro::Task<> SuperAdminFinanzasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    // Both requests are under way before either is awaited.
-    const QString who = QStringLiteral("SuperAdminFinanzasScreen.load");
-    auto statsRequest = getOrNothing(api(), QStringLiteral("/superadmin/billing/stats"), {}, this, who);
-    auto subsRequest = getOrNothing(api(), QStringLiteral("/superadmin/subscriptions"), {}, this, who);
-    const auto statsAnswer = co_await statsRequest;
-    const auto subsAnswer = co_await subsRequest;
-    if (!alive || serial != m_loadSerial)
-        co_return;
-    try {
-        if (!statsAnswer || !subsAnswer)
-            throw std::runtime_error("a request failed");
-        const BillingStats stats = BillingStats::fromJson(json::object(*statsAnswer, "billing stats"));
-        const QList<Sub> subs = json::decodeList<Sub>(json::array(*subsAnswer, "subscriptions"));
-        m_stats = stats;
-        m_subs = subs;
-        Q_EMIT dataChanged();
-    } catch (const std::exception &e) {
-        qDebug().noquote() << QStringLiteral("SuperAdminFinanzasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    // Both requests are under way before either is awaited; both must succeed.
+    const QList<GetRequest> requests{{QStringLiteral("/superadmin/billing/stats"), {}},
+                                     {QStringLiteral("/superadmin/subscriptions"), {}}};
+    return loadLatest([this, requests] { return getAll(api(), requests, this); },
+                      [this](QList<QJsonValue> answers) {
+                          const BillingStats stats = BillingStats::fromJson(json::object(answers.at(0), "billing stats"));
+                          const QList<Sub> subs = json::decodeList<Sub>(json::array(answers.at(1), "subscriptions"));
+                          m_stats = stats;
+                          m_subs = subs;
+                          Q_EMIT dataChanged();
+                      },
+                      LoadError);
 }

@@ -46,5 +46,4 @@ private:
 
     BillingStats m_stats;
     QList<Sub> m_subs;
-    int m_loadSerial = 0;
 };

@@ -59,53 +59,45 @@ void SuperAdminTrazasScreen::chooseMethod(const QString &method)
 
 void SuperAdminTrazasScreen::load()
 {
-    loadTask(1, false);
+    loadTask(1);
 }
 
 void SuperAdminTrazasScreen::loadMore()
 {
     if (loading() || !m_items.hasMore())
         return;
-    loadTask(m_items.page() + 1, true);
+    loadTask(m_items.page() + 1);
 }
 
-QCoro::Task<> SuperAdminTrazasScreen::loadTask(int page, bool append)
+QCoro::Task<> SuperAdminTrazasScreen::loadTask(int page)
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        QUrlQuery query = PagedListBase::pageQuery(page, PageSize);
-        for (const auto &item : filterQuery().queryItems(QUrl::FullyDecoded))
-            query.addQueryItem(item.first, item.second);
-        const QJsonValue answer = co_await api().get(QStringLiteral("/superadmin/audit-logs"), query, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        PagedListModel<AuditLog>::Page decoded;
-        decoded.items = json::decodeList<AuditLog>(json::object(answer, "page"));
-        decoded.totalPages = PagedListBase::totalPagesOf(answer);
-        decoded.page = page;
-        const int total = totalOf(answer);
-        if (append)
-            m_items.append(std::move(decoded));
-        else
-            m_items.reset(std::move(decoded));
-        m_total = total;
-        Q_EMIT totalChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("SuperAdminTrazasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    QUrlQuery query = PagedListBase::pageQuery(page, PageSize);
+    for (const auto &item : filterQuery().queryItems(QUrl::FullyDecoded))
+        query.addQueryItem(item.first, item.second);
+    return loadGet(QStringLiteral("/superadmin/audit-logs"), query,
+                   [this, page](QJsonValue answer) {
+                       PagedListModel<AuditLog>::Page decoded;
+                       decoded.items = json::decodeList<AuditLog>(json::object(answer, "page"));
+                       decoded.totalPages = PagedListBase::totalPagesOf(answer);
+                       decoded.page = page;
+                       const int total = totalOf(answer);
+                       if (page > 1)
+                           m_items.append(std::move(decoded));
+                       else
+                           m_items.reset(std::move(decoded));
+                       m_total = total;
+                       Q_EMIT totalChanged();
+                   },
+                   LoadError);
 }
 
 void SuperAdminTrazasScreen::openDetail(const QString &traceId)
 {
     for (const AuditLog &trace : m_items.items()) {
         if (trace.id == traceId) {
-            context().navigator().openSheet(Navigator::viewUrl(QStringLiteral("TraceDetailSheetView")),
-                                            {{QStringLiteral("trace"), QVariant::fromValue(trace)}});
+            const QVariantMap properties{{QStringLiteral("trace"), QVariant::fromValue(trace)}};
+            context().navigator().openSheet(Navigator::viewUrl(QStringLiteral("TraceDetailSheetView")), properties,
+                                            true, SheetRequest::DraggableSheet);
             return;
         }
     }

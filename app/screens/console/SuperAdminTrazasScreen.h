@@ -55,12 +55,11 @@ Q_SIGNALS:
     void totalChanged();
 
 private:
-    QCoro::Task<> loadTask(int page, bool append);
+    QCoro::Task<> loadTask(int page);
 
     PagedListModel<AuditLog> m_items;
     QString m_method;
     QString m_userId;
     QString m_companyId;
     int m_total = 0;
-    int m_loadSerial = 0;
 };

@@ -32,26 +32,17 @@ void AdminCuentasPorCobrarScreen::load()
 
 QCoro::Task<> AdminCuentasPorCobrarScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json =
-            co_await api().get(QStringLiteral("/buildings/%1/fees/account-statement").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        const QJsonObject o = json::object(json, "account statement");
-        QList<UnitStatement> statements =
-            json::decodeList<UnitStatement>(json::req<QJsonArray>(o, QStringLiteral("statements")));
-        const StatementSummary summary =
-            StatementSummary::fromJson(json::req<QJsonObject>(o, QStringLiteral("summary")));
-        m_statements = std::move(statements);
-        m_summary = summary;
-        Q_EMIT dataChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminCuentasPorCobrarScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/fees/account-statement").arg(m_buildingId), {},
+        [this](QJsonValue json) {
+            const QJsonObject o = json::object(json, "account statement");
+            QList<UnitStatement> statements =
+                json::decodeList<UnitStatement>(json::req<QJsonArray>(o, QStringLiteral("statements")));
+            const StatementSummary summary =
+                StatementSummary::fromJson(json::req<QJsonObject>(o, QStringLiteral("summary")));
+            m_statements = std::move(statements);
+            m_summary = summary;
+            Q_EMIT dataChanged();
+        },
+        LoadError);
 }

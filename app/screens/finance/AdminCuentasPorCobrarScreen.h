@@ -44,5 +44,4 @@ private:
     QString m_buildingId;
     QList<UnitStatement> m_statements;
     std::optional<StatementSummary> m_summary;
-    int m_loadSerial = 0;
 };

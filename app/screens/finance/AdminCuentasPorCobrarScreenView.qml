@@ -26,6 +26,7 @@ Item {
         // The error and the empty state sit under the tiles, in the list.
         error: ""
         refreshable: true
+        headerWhileLoading: false
 
         header: KavPageHeader {
             title: "Cuentas por cobrar"

@@ -29,21 +29,13 @@ void AdminCuotasScreen::load()
 
 QCoro::Task<> AdminCuotasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/buildings/%1/fees").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_fees.reset({json::decodeList<Fee>(json)});
-        Q_EMIT feesChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminCuotasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/fees").arg(m_buildingId), {},
+        [this](QJsonValue json) {
+            m_fees.reset({json::decodeList<Fee>(json)});
+            Q_EMIT feesChanged();
+        },
+        LoadError);
 }
 
 void AdminCuotasScreen::create()

@@ -51,5 +51,4 @@ private:
 
     QString m_buildingId;
     PagedListModel<Fee> m_fees;
-    int m_loadSerial = 0;
 };

@@ -25,6 +25,7 @@ Item {
         emptyTitle: "Sin cuotas"
         emptyMessage: "Todavía no hay cuotas registradas."
         refreshable: true
+        headerWhileLoading: false
 
         header: KavPageHeader {
             title: "Cuotas"

@@ -43,22 +43,13 @@ void AdminMetodosPagoScreen::load()
 
 QCoro::Task<> AdminMetodosPagoScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json =
-            co_await api().get(QStringLiteral("/buildings/%1/payment-methods").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_methods = json::decodeList<PaymentMethod>(json);
-        Q_EMIT methodsChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminMetodosPagoScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/payment-methods").arg(m_buildingId), {},
+        [this](QJsonValue json) {
+            m_methods = json::decodeList<PaymentMethod>(json);
+            Q_EMIT methodsChanged();
+        },
+        LoadError);
 }
 
 void AdminMetodosPagoScreen::create()

@@ -56,5 +56,4 @@ private:
     QString m_buildingId;
     QList<PaymentMethod> m_methods;
     QString m_pendingDeleteId;
-    int m_loadSerial = 0;
 };

@@ -36,21 +36,13 @@ void AdminServiciosScreen::load()
 
 QCoro::Task<> AdminServiciosScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/buildings/%1/services").arg(m_buildingId), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_services = json::decodeList<Service>(json);
-        Q_EMIT servicesChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminServiciosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/services").arg(m_buildingId), {},
+        [this](QJsonValue json) {
+            m_services = json::decodeList<Service>(json);
+            Q_EMIT servicesChanged();
+        },
+        LoadError);
 }
 
 void AdminServiciosScreen::create()

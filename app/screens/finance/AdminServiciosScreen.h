@@ -46,5 +46,4 @@ private:
 
     QString m_buildingId;
     QList<Service> m_services;
-    int m_loadSerial = 0;
 };

@@ -24,6 +24,7 @@ Item {
         emptyTitle: "Sin servicios"
         emptyMessage: "Crea un servicio y define cómo se reparte entre las unidades."
         refreshable: true
+        headerWhileLoading: false
 
         header: KavPageHeader {
             title: "Servicios"

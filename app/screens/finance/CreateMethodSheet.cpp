@@ -8,9 +8,8 @@
 #include <QDebug>
 
 CreateMethodSheet::CreateMethodSheet(QObject *parent)
-    : ScreenBase(parent)
+    : PhotoFormSheet(parent)
 {
-    connect(this, &ScreenBase::loadingChanged, this, &CreateMethodSheet::busyChanged);
 }
 
 QStringList CreateMethodSheet::typeLabels() const
@@ -57,28 +56,11 @@ void CreateMethodSheet::pickImage()
 {
     if (loading())
         return;
-    pickImageTask();
+    pickUploadStore(uploadfolders::paymentMethods, ImageSource::Gallery,
+                    [this](QString url) {
+                        m_imageUrl = url;
+                        Q_EMIT formChanged();
+                    },
+                    UploadError);
 }
 
-QCoro::Task<> CreateMethodSheet::pickImageTask()
-{
-    m_uploading = true;
-    auto alive = beginLoad();
-    try {
-        const std::optional<QString> url = co_await pickAndUploadImage(
-            api(), *context().platform().imagePicker, uploadfolders::paymentMethods, ImageSource::Gallery, this);
-        if (!alive)
-            co_return;
-        if (url) {
-            m_imageUrl = *url;
-            Q_EMIT formChanged();
-        }
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("CreateMethodSheet.pickImage failed: ") + errorText(e);
-        setError(UploadError);
-    }
-    m_uploading = false;
-    endLoad();
-}

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/ScreenBase.h"
+#include "screens/PhotoFormSheet.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -7,7 +7,7 @@
 
 // "Nuevo método de pago": type, name, telephone or account, and the QR image
 // uploaded to the server. Closes with success once the method is saved.
-class CreateMethodSheet : public ScreenBase
+class CreateMethodSheet : public PhotoFormSheet
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +18,6 @@ class CreateMethodSheet : public ScreenBase
     Q_PROPERTY(QString accountInfo MEMBER m_accountInfo NOTIFY formChanged)
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY formChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY formChanged)
-    Q_PROPERTY(bool uploading READ uploading NOTIFY busyChanged)
-    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
 
 public:
     static inline const QString MissingFieldsError = QStringLiteral("Nombre e imagen QR son obligatorios");
@@ -35,8 +33,6 @@ public:
     void setTypeIndex(int index);
     QString imageUrl() const { return m_imageUrl; }
     bool hasImage() const { return !m_imageUrl.isEmpty(); }
-    bool uploading() const { return m_uploading; }
-    bool saving() const { return loading() && !m_uploading; }
 
     // "type", "name" (trimmed), "accountInfo" (trimmed, only when not
     // empty) and "imageUrl".
@@ -50,15 +46,12 @@ public:
 
 Q_SIGNALS:
     void formChanged();
-    void busyChanged();
 
 private:
-    QCoro::Task<> pickImageTask();
 
     QString m_buildingId;
     int m_typeIndex = 0;
     QString m_name;
     QString m_accountInfo;
     QString m_imageUrl;
-    bool m_uploading = false;
 };

@@ -11,10 +11,9 @@
 #include <QDebug>
 
 MeterReadingSheet::MeterReadingSheet(QObject *parent)
-    : ScreenBase(parent)
+    : PhotoFormSheet(parent)
     , m_readingDate(financeinput::dateText(QDate::currentDate()))
 {
-    connect(this, &ScreenBase::loadingChanged, this, &MeterReadingSheet::busyChanged);
 }
 
 QString MeterReadingSheet::title() const
@@ -46,30 +45,12 @@ void MeterReadingSheet::takePhoto()
 {
     if (loading())
         return;
-    photoTask();
-}
-
-QCoro::Task<> MeterReadingSheet::photoTask()
-{
-    m_uploading = true;
-    auto alive = beginLoad();
-    try {
-        const std::optional<QString> url = co_await pickAndUploadImage(
-            api(), *context().platform().imagePicker, uploadfolders::meterReadings, ImageSource::Camera, this);
-        if (!alive)
-            co_return;
-        if (url) {
-            m_photoUrl = *url;
-            Q_EMIT formChanged();
-        }
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("MeterReadingSheet.takePhoto failed: ") + errorText(e);
-        setError(UploadError);
-    }
-    m_uploading = false;
-    endLoad();
+    pickUploadStore(uploadfolders::meterReadings, ImageSource::Camera,
+                    [this](QString url) {
+                        m_photoUrl = url;
+                        Q_EMIT formChanged();
+                    },
+                    UploadError);
 }
 
 void MeterReadingSheet::save()

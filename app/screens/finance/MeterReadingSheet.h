@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/ScreenBase.h"
+#include "screens/PhotoFormSheet.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -7,7 +7,7 @@
 // "Lectura — Unidad …": the unit's current meter reading of the period, its
 // date and a photo of the meter. A reading below the previous one is refused
 // by the backend unless it is marked as a meter reset.
-class MeterReadingSheet : public ScreenBase
+class MeterReadingSheet : public PhotoFormSheet
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,8 +23,6 @@ class MeterReadingSheet : public ScreenBase
     Q_PROPERTY(bool meterReset MEMBER m_meterReset NOTIFY formChanged)
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY formChanged)
     Q_PROPERTY(QString photoLabel READ photoLabel NOTIFY formChanged)
-    Q_PROPERTY(bool uploading READ uploading NOTIFY busyChanged)
-    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
 
 public:
     static inline const QString MissingFieldsError = QStringLiteral("La lectura y la fecha son obligatorias");
@@ -40,8 +38,6 @@ public:
     bool hasPhoto() const { return !m_photoUrl.isEmpty(); }
     // "Tomar foto del medidor", or "Foto capturada ✓" once uploaded.
     QString photoLabel() const;
-    bool uploading() const { return m_uploading; }
-    bool saving() const { return loading() && !m_uploading; }
 
     QJsonObject body() const;
 
@@ -52,10 +48,8 @@ public:
 
 Q_SIGNALS:
     void formChanged();
-    void busyChanged();
 
 private:
-    QCoro::Task<> photoTask();
     QCoro::Task<> saveTask(QJsonObject body);
 
     QString m_buildingId;
@@ -68,5 +62,4 @@ private:
     QString m_readingDate;
     bool m_meterReset = false;
     QString m_photoUrl;
-    bool m_uploading = false;
 };

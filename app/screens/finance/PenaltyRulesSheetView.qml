@@ -4,143 +4,74 @@ import MobileUi
 import Kavelo
 
 // "Reglas de multas": how surcharges add up, the rules with their switch,
-// and "Nueva regla" opening the form in its place.
-KavSheetFrame {
+// and the form of a new rule: type and amount, grace days and frequency.
+RulesSheetFrame {
     id: view
 
     required property string buildingId
     required property var items
     required property QtObject owner
-    readonly property PenaltyRulesSheet logic: PenaltyRulesSheet {
+    readonly property PenaltyRulesSheet penalty: PenaltyRulesSheet {
         buildingId: view.buildingId
         items: view.items
         owner: view.owner
     }
 
+    logic: view.penalty
     title: "Reglas de multas"
-    implicitWidth: 390
+    intro: "Al aplicar multas, cada cuota vencida acumula la suma de las reglas activas cuyos días de gracia ya pasaron. Reemplaza el recargo anterior."
 
-    KavSheetScroll {
-        form: ColumnLayout {
-            spacing: KavMetrics.spaceM
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: KavMetrics.spaceM
 
-            KavBodyText {
-                Layout.fillWidth: true
-                text: "Al aplicar multas, cada cuota vencida acumula la suma de las reglas activas cuyos días de gracia ya pasaron. Reemplaza el recargo anterior."
-                size: 13
-                opacity: 0.75
-                wrapMode: Text.Wrap
-                Accessible.name: text
+        KavFormField {
+            Layout.fillWidth: true
+            label: "Tipo"
+            required: true
+
+            KavDropdown {
+                model: view.penalty.typeLabels
+                currentIndex: view.penalty.typeIndex
+                onActivated: index => view.penalty.typeIndex = index
             }
-            KavBodyText {
-                Layout.fillWidth: true
-                visible: !view.logic.hasRules
-                text: "Sin reglas configuradas todavía."
-                size: 14
-                opacity: 0.6
-                Accessible.name: text
+        }
+        KavFormField {
+            Layout.fillWidth: true
+            label: "Monto"
+            required: true
+
+            KavTextField {
+                text: view.penalty.amount
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                onTextChanged: view.penalty.amount = text
             }
-            Repeater {
-                model: view.logic.items
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: KavMetrics.spaceM
 
-                RuleCard {
-                    required property penaltyRule modelData
-                    Layout.fillWidth: true
-                    name: modelData.name
-                    detail: modelData.detailLine
-                    toggleLabel: modelData.toggleLabel
-                    active: modelData.isActive
-                    onToggleClicked: view.logic.toggle(modelData.id)
-                }
+        KavFormField {
+            Layout.fillWidth: true
+            label: "Días de gracia"
+            required: true
+
+            KavTextField {
+                text: view.penalty.graceDays
+                inputMethodHints: Qt.ImhDigitsOnly
+                onTextChanged: view.penalty.graceDays = text
             }
-            BrutalButton {
-                expand: true
-                visible: !view.logic.formOpen
-                variant: BrutalButtonVariant.Secondary
-                icon: "add"
-                text: "Nueva regla"
-                onClicked: view.logic.openForm()
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: view.logic.formOpen
-                spacing: KavMetrics.spaceM
+        }
+        KavFormField {
+            Layout.fillWidth: true
+            label: "Frecuencia"
+            required: true
 
-                KavFormField {
-                    Layout.fillWidth: true
-                    label: "Nombre"
-                    required: true
-
-                    KavTextField {
-                        text: view.logic.name
-                        onTextChanged: view.logic.name = text
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: KavMetrics.spaceM
-
-                    KavFormField {
-                        Layout.fillWidth: true
-                        label: "Tipo"
-                        required: true
-
-                        KavDropdown {
-                            model: view.logic.typeLabels
-                            currentIndex: view.logic.typeIndex
-                            onActivated: index => view.logic.typeIndex = index
-                        }
-                    }
-                    KavFormField {
-                        Layout.fillWidth: true
-                        label: "Monto"
-                        required: true
-
-                        KavTextField {
-                            text: view.logic.amount
-                            inputMethodHints: Qt.ImhFormattedNumbersOnly
-                            onTextChanged: view.logic.amount = text
-                        }
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: KavMetrics.spaceM
-
-                    KavFormField {
-                        Layout.fillWidth: true
-                        label: "Días de gracia"
-                        required: true
-
-                        KavTextField {
-                            text: view.logic.graceDays
-                            inputMethodHints: Qt.ImhDigitsOnly
-                            onTextChanged: view.logic.graceDays = text
-                        }
-                    }
-                    KavFormField {
-                        Layout.fillWidth: true
-                        label: "Frecuencia"
-                        required: true
-
-                        KavDropdown {
-                            model: view.logic.frequencyLabels
-                            currentIndex: view.logic.frequencyIndex
-                            onActivated: index => view.logic.frequencyIndex = index
-                        }
-                    }
-                }
-                KavErrorAlert {
-                    Layout.fillWidth: true
-                    visible: view.logic.hasError
-                    message: view.logic.error
-                }
-                BrutalButton {
-                    expand: true
-                    text: "Guardar regla"
-                    loading: view.logic.loading
-                    onClicked: view.logic.save()
-                }
+            KavDropdown {
+                model: view.penalty.frequencyLabels
+                currentIndex: view.penalty.frequencyIndex
+                onActivated: index => view.penalty.frequencyIndex = index
             }
         }
     }

@@ -11,10 +11,9 @@
 #include <QDebug>
 
 RegisterPaymentSheet::RegisterPaymentSheet(QObject *parent)
-    : ScreenBase(parent)
+    : PhotoFormSheet(parent)
     , m_paymentDate(financeinput::dateText(QDate::currentDate()))
 {
-    connect(this, &ScreenBase::loadingChanged, this, &RegisterPaymentSheet::busyChanged);
 }
 
 void RegisterPaymentSheet::setFee(const Fee &fee)
@@ -88,28 +87,11 @@ void RegisterPaymentSheet::attachEvidence()
 {
     if (loading())
         return;
-    attachEvidenceTask();
+    pickUploadStore(uploadfolders::receipts, ImageSource::Gallery,
+                    [this](QString url) {
+                        m_evidenceUrl = url;
+                        Q_EMIT formChanged();
+                    },
+                    UploadError);
 }
 
-QCoro::Task<> RegisterPaymentSheet::attachEvidenceTask()
-{
-    m_uploading = true;
-    auto alive = beginLoad();
-    try {
-        const std::optional<QString> url = co_await pickAndUploadImage(
-            api(), *context().platform().imagePicker, uploadfolders::receipts, ImageSource::Gallery, this);
-        if (!alive)
-            co_return;
-        if (url) {
-            m_evidenceUrl = *url;
-            Q_EMIT formChanged();
-        }
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("RegisterPaymentSheet.attachEvidence failed: ") + errorText(e);
-        setError(UploadError);
-    }
-    m_uploading = false;
-    endLoad();
-}

@@ -1,6 +1,6 @@
 #pragma once
 #include "models/finance/Fee.h"
-#include "screens/ScreenBase.h"
+#include "screens/PhotoFormSheet.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -10,7 +10,7 @@
 // (today), how it was paid, the operation number and an optional evidence
 // image. Closes with success once the payment is registered; the backend
 // moves the fee's status.
-class RegisterPaymentSheet : public ScreenBase
+class RegisterPaymentSheet : public PhotoFormSheet
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,8 +23,6 @@ class RegisterPaymentSheet : public ScreenBase
     Q_PROPERTY(int methodIndex READ methodIndex WRITE setMethodIndex NOTIFY formChanged)
     Q_PROPERTY(QString operationNumber MEMBER m_operationNumber NOTIFY formChanged)
     Q_PROPERTY(QString evidenceLabel READ evidenceLabel NOTIFY formChanged)
-    Q_PROPERTY(bool uploading READ uploading NOTIFY busyChanged)
-    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
 
 public:
     static inline const QString MissingFieldsError = QStringLiteral("El monto y la fecha son obligatorios");
@@ -46,8 +44,6 @@ public:
     QString evidenceUrl() const { return m_evidenceUrl; }
     // "Adjuntar evidencia (opcional)", then "Evidencia adjuntada ✓".
     QString evidenceLabel() const;
-    bool uploading() const { return m_uploading; }
-    bool saving() const { return loading() && !m_uploading; }
 
     // "amount", "paymentDate" (trimmed), "method", and "operationNumber"
     // (trimmed) and "evidenceUrl" only when there are some.
@@ -58,10 +54,8 @@ public:
 
 Q_SIGNALS:
     void formChanged();
-    void busyChanged();
 
 private:
-    QCoro::Task<> attachEvidenceTask();
 
     QString m_buildingId;
     Fee m_fee;
@@ -70,5 +64,4 @@ private:
     int m_methodIndex = 1;
     QString m_operationNumber;
     QString m_evidenceUrl;
-    bool m_uploading = false;
 };

@@ -1,52 +1,20 @@
 #include "screens/finance/ReminderRulesSheet.h"
 
-#include "core/ErrorText.h"
 #include "core/Json.h"
-#include "core/VariantList.h"
 #include "screens/finance/AdminMorosidadScreen.h"
 #include "screens/finance/FinanceInput.h"
-#include "session/ApiClient.h"
 
-#include <QDebug>
 #include <QJsonArray>
 
 namespace {
 
-const QStringList triggerCodes{QStringLiteral("BEFORE_DUE"), QStringLiteral("AFTER_DUE")};
+const QStringList reminderTriggerCodes{QStringLiteral("BEFORE_DUE"), QStringLiteral("AFTER_DUE")};
 
 } // namespace
 
 ReminderRulesSheet::ReminderRulesSheet(QObject *parent)
-    : ScreenBase(parent)
+    : RulesSheet(QStringLiteral("Recordatorio de vencimiento"), parent)
 {
-}
-
-QVariantList ReminderRulesSheet::rulesVariant() const
-{
-    return toVariantList(m_rules);
-}
-
-void ReminderRulesSheet::setItems(const QVariantList &items)
-{
-    m_rules.clear();
-    for (const QVariant &v : items)
-        m_rules << v.value<ReminderRule>();
-    Q_EMIT rulesChanged();
-}
-
-QObject *ReminderRulesSheet::owner() const
-{
-    return m_owner;
-}
-
-void ReminderRulesSheet::setOwner(QObject *owner)
-{
-    m_owner = owner;
-}
-
-AdminMorosidadScreen *ReminderRulesSheet::screen() const
-{
-    return qobject_cast<AdminMorosidadScreen *>(m_owner.data());
 }
 
 QStringList ReminderRulesSheet::triggerLabels() const
@@ -56,7 +24,7 @@ QStringList ReminderRulesSheet::triggerLabels() const
 
 void ReminderRulesSheet::setTriggerIndex(int index)
 {
-    if (index < 0 || index >= triggerCodes.size())
+    if (index < 0 || index >= reminderTriggerCodes.size())
         index = 0;
     if (index == m_triggerIndex)
         return;
@@ -71,91 +39,28 @@ void ReminderRulesSheet::toggleChannel(const QString &code)
     Q_EMIT formChanged();
 }
 
-void ReminderRulesSheet::openForm()
-{
-    if (m_formOpen)
-        return;
-    m_formOpen = true;
-    Q_EMIT formChanged();
-}
-
 QJsonObject ReminderRulesSheet::body() const
 {
     QJsonObject body;
-    body.insert(QStringLiteral("name"), m_name.trimmed());
-    body.insert(QStringLiteral("trigger"), triggerCodes.at(m_triggerIndex));
+    body.insert(QStringLiteral("name"), name().trimmed());
+    body.insert(QStringLiteral("trigger"), reminderTriggerCodes.at(m_triggerIndex));
     body.insert(QStringLiteral("offsetDays"), financeinput::parseInteger(m_days).value_or(0));
     body.insert(QStringLiteral("channels"), QJsonArray::fromStringList(m_channels));
     body.insert(QStringLiteral("messageTemplate"), m_messageTemplate.trimmed());
     return body;
 }
 
-void ReminderRulesSheet::save()
+QString ReminderRulesSheet::formProblem() const
 {
-    if (loading())
-        return;
-    if (m_name.trimmed().isEmpty() || m_channels.isEmpty()) {
-        setError(MissingFieldsError);
-        return;
-    }
-    saveTask(body());
+    return name().trimmed().isEmpty() || m_channels.isEmpty() ? MissingFieldsError : QString();
 }
 
-QCoro::Task<> ReminderRulesSheet::saveTask(QJsonObject body)
+RulesSheet::Held ReminderRulesSheet::decode(const QJsonValue &answer) const
 {
-    auto alive = beginLoad();
-    const QString path = QStringLiteral("/buildings/%1/collections/reminder-rules").arg(m_buildingId);
-    try {
-        const QJsonValue json = co_await api().post(path, body, this);
-        if (!alive)
-            co_return;
-        m_rules.prepend(ReminderRule::fromJson(json::object(json, "reminder rule")));
-        Q_EMIT rulesChanged();
-        m_formOpen = false;
-        Q_EMIT formChanged();
-        if (AdminMorosidadScreen *s = screen())
-            s->reloadReminderRules();
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ReminderRulesSheet.save failed: ") + errorText(e);
-        setError(SaveError);
-    }
-    endLoad();
+    return hold(ReminderRule::fromJson(json::object(answer, "reminder rule")));
 }
 
-void ReminderRulesSheet::toggle(const QString &ruleId)
+void ReminderRulesSheet::reloadScreen(AdminMorosidadScreen &screen) const
 {
-    for (const ReminderRule &r : m_rules) {
-        if (r.id == ruleId) {
-            toggleTask(ruleId, !r.isActive);
-            return;
-        }
-    }
-}
-
-QCoro::Task<> ReminderRulesSheet::toggleTask(QString ruleId, bool active)
-{
-    auto alive = guard();
-    QJsonObject body;
-    body.insert(QStringLiteral("isActive"), active);
-    const QString path = QStringLiteral("/buildings/%1/collections/reminder-rules/%2").arg(m_buildingId, ruleId);
-    try {
-        const QJsonValue json = co_await api().patch(path, body, this);
-        if (!alive)
-            co_return;
-        const ReminderRule updated = ReminderRule::fromJson(json::object(json, "reminder rule"));
-        for (ReminderRule &r : m_rules) {
-            if (r.id == ruleId)
-                r = updated;
-        }
-        Q_EMIT rulesChanged();
-        if (AdminMorosidadScreen *s = screen())
-            s->reloadReminderRules();
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ReminderRulesSheet.toggle failed: ") + errorText(e);
-        Q_EMIT message(ToggleError);
-    }
+    screen.reloadReminderRules();
 }

@@ -78,21 +78,13 @@ void ResidentCuotasScreen::load()
 
 QCoro::Task<> ResidentCuotasScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/me/fees"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_fees = json::decodeList<Fee>(json);
-        Q_EMIT feesChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ResidentCuotasScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/me/fees"), {},
+        [this](QJsonValue json) {
+            m_fees = json::decodeList<Fee>(json);
+            Q_EMIT feesChanged();
+        },
+        LoadError);
 }
 
 QCoro::Task<> ResidentCuotasScreen::loadMethodsTask()

@@ -85,5 +85,4 @@ private:
     bool m_methodsExpanded = false;
     bool m_readingsExpanded = false;
     QStringList m_uploadingFeeIds;
-    int m_loadSerial = 0;
 };

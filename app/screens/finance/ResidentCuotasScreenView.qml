@@ -20,6 +20,7 @@ Item {
         // The error and the empty state sit under the debt card, in the list.
         error: ""
         refreshable: true
+        headerWhileLoading: false
 
         header: KavPageHeader {
             title: "Mis cuotas"

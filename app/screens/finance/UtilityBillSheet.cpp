@@ -8,9 +8,8 @@
 #include <QDebug>
 
 UtilityBillSheet::UtilityBillSheet(QObject *parent)
-    : ScreenBase(parent)
+    : PhotoFormSheet(parent)
 {
-    connect(this, &ScreenBase::loadingChanged, this, &UtilityBillSheet::busyChanged);
 }
 
 QString UtilityBillSheet::photoLabel() const
@@ -37,30 +36,12 @@ void UtilityBillSheet::attachPhoto()
 {
     if (loading())
         return;
-    photoTask();
-}
-
-QCoro::Task<> UtilityBillSheet::photoTask()
-{
-    m_uploading = true;
-    auto alive = beginLoad();
-    try {
-        const std::optional<QString> url = co_await pickAndUploadImage(
-            api(), *context().platform().imagePicker, uploadfolders::utilityReceipts, ImageSource::Gallery, this);
-        if (!alive)
-            co_return;
-        if (url) {
-            m_photoUrl = *url;
-            Q_EMIT formChanged();
-        }
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("UtilityBillSheet.attachPhoto failed: ") + errorText(e);
-        setError(UploadError);
-    }
-    m_uploading = false;
-    endLoad();
+    pickUploadStore(uploadfolders::utilityReceipts, ImageSource::Gallery,
+                    [this](QString url) {
+                        m_photoUrl = url;
+                        Q_EMIT formChanged();
+                    },
+                    UploadError);
 }
 
 void UtilityBillSheet::save()

@@ -1,12 +1,12 @@
 #pragma once
-#include "screens/ScreenBase.h"
+#include "screens/PhotoFormSheet.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
 
 // "Recibo general del período": the amount and consumption of the building's
 // utility bill, with a photo of it.
-class UtilityBillSheet : public ScreenBase
+class UtilityBillSheet : public PhotoFormSheet
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +18,6 @@ class UtilityBillSheet : public ScreenBase
     Q_PROPERTY(QString consumption MEMBER m_consumption NOTIFY formChanged)
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY formChanged)
     Q_PROPERTY(QString photoLabel READ photoLabel NOTIFY formChanged)
-    Q_PROPERTY(bool uploading READ uploading NOTIFY busyChanged)
-    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
 
 public:
     static inline const QString MissingAmountError = QStringLiteral("El importe es obligatorio");
@@ -31,8 +29,6 @@ public:
     bool hasPhoto() const { return !m_photoUrl.isEmpty(); }
     // "Adjuntar foto del recibo", or "Foto capturada ✓" once uploaded.
     QString photoLabel() const;
-    bool uploading() const { return m_uploading; }
-    bool saving() const { return loading() && !m_uploading; }
 
     // "totalConsumption" only when its field is not empty (null when it is
     // not a number), "receiptUrl" only after an upload.
@@ -44,10 +40,8 @@ public:
 
 Q_SIGNALS:
     void formChanged();
-    void busyChanged();
 
 private:
-    QCoro::Task<> photoTask();
 
     QString m_buildingId;
     QString m_serviceId;
@@ -56,5 +50,4 @@ private:
     QString m_amount;
     QString m_consumption;
     QString m_photoUrl;
-    bool m_uploading = false;
 };

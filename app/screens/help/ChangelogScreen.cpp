@@ -24,19 +24,11 @@ void ChangelogScreen::load()
 
 QCoro::Task<> ChangelogScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/changelog"), {}, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_releases = json::decodeList<ChangelogRelease>(json);
-        Q_EMIT releasesChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ChangelogScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/changelog"), {},
+        [this](QJsonValue json) {
+            m_releases = json::decodeList<ChangelogRelease>(json);
+            Q_EMIT releasesChanged();
+        },
+        LoadError);
 }

@@ -32,5 +32,4 @@ private:
     QCoro::Task<> loadTask();
 
     QList<ChangelogRelease> m_releases;
-    int m_loadSerial = 0;
 };

@@ -22,7 +22,7 @@ void AdminResidentesScreen::setBuildingId(const QString &id)
     m_buildingId = id;
     Q_EMIT buildingIdChanged();
     // Another building once the list is shown: its residents from page 1.
-    if (m_loadSerial > 0)
+    if (loadStarted())
         load();
 }
 
@@ -54,36 +54,19 @@ void AdminResidentesScreen::setFilterIndex(int index)
 
 void AdminResidentesScreen::load()
 {
-    loadTask(1, false);
+    loadTask(1);
 }
 
 void AdminResidentesScreen::loadMore()
 {
     if (loading() || !m_residents.hasMore())
         return;
-    loadTask(m_residents.page() + 1, true);
+    loadTask(m_residents.page() + 1);
 }
 
-QCoro::Task<> AdminResidentesScreen::loadTask(int page, bool append)
+QCoro::Task<> AdminResidentesScreen::loadTask(int page)
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    const QString path = QStringLiteral("/buildings/%1/residents").arg(m_buildingId);
-    try {
-        auto answer = co_await PagedListModel<Resident>::fetch(api(), path, page, PageSize, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        if (append)
-            m_residents.append(std::move(answer));
-        else
-            m_residents.reset(std::move(answer));
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminResidentesScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadPage(m_residents, QStringLiteral("/buildings/%1/residents").arg(m_buildingId), page, PageSize, LoadError);
 }
 
 void AdminResidentesScreen::openCreateResident()

@@ -68,12 +68,11 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    QCoro::Task<> loadTask(int page, bool append);
+    QCoro::Task<> loadTask(int page);
     void reloadOnSuccess(SheetRequest *request);
 
     QString m_buildingId;
     PagedListModel<Resident> m_residents;
     int m_filterIndex = 0;
     // Only the latest load applies its answer.
-    int m_loadSerial = 0;
 };

@@ -32,24 +32,13 @@ void AdminUsuariosScreen::load()
 
 QCoro::Task<> AdminUsuariosScreen::loadTask()
 {
-    const int serial = ++m_loadSerial;
-    auto alive = beginLoad();
-    // Named arguments: g++ 12 destroys braced temporaries in a co_await twice.
-    const QString path = QStringLiteral("/users");
-    const QUrlQuery query;
-    try {
-        const QJsonValue answer = co_await api().get(path, query, this);
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        m_users = json::decodeList<AppUserRow>(json::array(answer, "users"));
-        Q_EMIT usersChanged();
-    } catch (const std::exception &e) {
-        if (!alive || serial != m_loadSerial)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminUsuariosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/users"), {},
+        [this](QJsonValue answer) {
+            m_users = json::decodeList<AppUserRow>(json::array(answer, "users"));
+            Q_EMIT usersChanged();
+        },
+        LoadError);
 }
 
 void AdminUsuariosScreen::toggle(const QString &userId)

@@ -47,5 +47,4 @@ private:
 
     QList<AppUserRow> m_users;
     QString m_togglingId;
-    int m_loadSerial = 0;
 };

@@ -34,20 +34,13 @@ void AdminEdificiosScreen::load()
 
 QCoro::Task<> AdminEdificiosScreen::loadTask()
 {
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json = co_await api().get(QStringLiteral("/buildings"), {}, this);
-        if (!alive)
-            co_return;
-        m_buildings = json::decodeList<Building>(json::object(json, "buildings"));
-        Q_EMIT buildingsChanged();
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("AdminEdificiosScreen.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings"), {},
+        [this](QJsonValue json) {
+            m_buildings = json::decodeList<Building>(json::object(json, "buildings"));
+            Q_EMIT buildingsChanged();
+        },
+        LoadError);
 }
 
 void AdminEdificiosScreen::create()

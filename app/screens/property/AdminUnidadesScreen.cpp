@@ -8,6 +8,7 @@
 #include "screens/Navigator.h"
 #include "screens/property/WholeNumber.h"
 #include "session/ApiClient.h"
+#include "session/ParallelGet.h"
 
 #include <QDebug>
 #include <QUrlQuery>
@@ -86,67 +87,32 @@ void AdminUnidadesScreen::load()
 
 QCoro::Task<> AdminUnidadesScreen::loadTask()
 {
-    auto alive = beginLoad();
-    const int serial = ++m_loadSerial;
     QUrlQuery unitsQuery;
     unitsQuery.addQueryItem(QStringLiteral("limit"), QStringLiteral("200"));
-    // The three requests run side by side; each is awaited to its end so
-    // that none outlives this load.
-    auto towersTask = api().get(path(QStringLiteral("towers")), {}, this);
-    auto floorsTask = api().get(path(QStringLiteral("floors")), {}, this);
-    auto unitsTask = api().get(path(QStringLiteral("units")), unitsQuery, this);
-    QJsonValue towersJson, floorsJson, unitsJson;
-    QString failure;
-    try {
-        towersJson = co_await std::move(towersTask);
-    } catch (const std::exception &e) {
-        failure = errorText(e);
-    }
-    if (!alive)
-        co_return;
-    try {
-        floorsJson = co_await std::move(floorsTask);
-    } catch (const std::exception &e) {
-        failure = errorText(e);
-    }
-    if (!alive)
-        co_return;
-    try {
-        unitsJson = co_await std::move(unitsTask);
-    } catch (const std::exception &e) {
-        failure = errorText(e);
-    }
-    if (!alive || serial != m_loadSerial)
-        co_return;
-
-    if (failure.isEmpty()) {
-        try {
-            QList<Tower> towers = json::decodeList<Tower>(json::array(towersJson, "towers"));
-            QList<Floor> floors = json::decodeList<Floor>(json::array(floorsJson, "floors"));
-            QList<Unit> units = json::decodeList<Unit>(json::object(unitsJson, "units"));
-            m_towers = std::move(towers);
-            m_floors = std::move(floors);
-            m_units = std::move(units);
-            // A filter tower that has gone (deleted elsewhere) no longer
-            // filters; one that stays keeps its current name.
-            if (m_filter) {
-                const auto it = std::find_if(m_towers.cbegin(), m_towers.cend(),
-                                             [&](const Tower &t) { return t.id == m_filter->id; });
-                if (it == m_towers.cend())
-                    m_filter.reset();
-                else
-                    m_filter = *it;
-            }
-            Q_EMIT structureChanged();
-        } catch (const std::exception &e) {
-            failure = errorText(e);
-        }
-    }
-    if (!failure.isEmpty()) {
-        qDebug().noquote() << QStringLiteral("AdminUnidadesScreen.load failed: ") + failure;
-        setError(LoadError);
-    }
-    endLoad();
+    // The three requests run side by side; all must succeed.
+    const QList<GetRequest> requests{
+        {path(QStringLiteral("towers")), {}}, {path(QStringLiteral("floors")), {}}, {path(QStringLiteral("units")), unitsQuery}};
+    return loadLatest([this, requests] { return getAll(api(), requests, this); },
+                      [this](QList<QJsonValue> answers) {
+                          QList<Tower> towers = json::decodeList<Tower>(json::array(answers.at(0), "towers"));
+                          QList<Floor> floors = json::decodeList<Floor>(json::array(answers.at(1), "floors"));
+                          QList<Unit> units = json::decodeList<Unit>(json::object(answers.at(2), "units"));
+                          m_towers = std::move(towers);
+                          m_floors = std::move(floors);
+                          m_units = std::move(units);
+                          // A filter tower that has gone (deleted elsewhere) no
+                          // longer filters; one that stays keeps its current name.
+                          if (m_filter) {
+                              const auto it = std::find_if(m_towers.cbegin(), m_towers.cend(),
+                                                           [&](const Tower &t) { return t.id == m_filter->id; });
+                              if (it == m_towers.cend())
+                                  m_filter.reset();
+                              else
+                                  m_filter = *it;
+                          }
+                          Q_EMIT structureChanged();
+                      },
+                      LoadError);
 }
 
 void AdminUnidadesScreen::selectTower(const QString &towerId)

@@ -117,5 +117,4 @@ private:
     QList<Unit> m_units;
     std::optional<Tower> m_filter; // the tower whose units are shown
     bool m_towerPromptOpen = false;
-    int m_loadSerial = 0; // only the newest load applies its answer
 };

@@ -34,19 +34,11 @@ void BuildingDashboard::load()
 
 QCoro::Task<> BuildingDashboard::loadTask()
 {
-    auto alive = beginLoad();
-    try {
-        const QJsonValue json =
-            co_await api().get(QStringLiteral("/buildings/%1/dashboard").arg(m_buildingId), {}, this);
-        if (!alive)
-            co_return;
-        m_stats = BuildingStats::fromJson(json::object(json, "dashboard"));
-        Q_EMIT statsChanged();
-    } catch (const std::exception &e) {
-        if (!alive)
-            co_return;
-        qDebug().noquote() << QStringLiteral("BuildingDashboard.load failed: ") + errorText(e);
-        setError(LoadError);
-    }
-    endLoad();
+    return loadGet(
+        QStringLiteral("/buildings/%1/dashboard").arg(m_buildingId), {},
+        [this](QJsonValue json) {
+            m_stats = BuildingStats::fromJson(json::object(json, "dashboard"));
+            Q_EMIT statsChanged();
+        },
+        LoadError);
 }

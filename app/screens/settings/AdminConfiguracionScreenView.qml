@@ -5,7 +5,8 @@ import Kavelo
 
 // The administrator's own configuration, in the admin shell's body: the
 // account card, personal data, the password change, the biometric lock (only
-// where the device offers it), "Novedades" and the version.
+// where the device offers it), "Novedades", "Enviar comentario" and the
+// version.
 Rectangle {
     id: page
 
@@ -250,6 +251,14 @@ Rectangle {
                         size: 20
                     }
                 }
+            }
+
+            KavEyebrowText {
+                Layout.topMargin: KavMetrics.spaceS
+                text: "ENVIAR COMENTARIO"
+            }
+            FeedbackFormCard {
+                Layout.fillWidth: true
             }
 
             KavBodyText {

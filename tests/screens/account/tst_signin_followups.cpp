@@ -98,11 +98,13 @@ private slots:
         // The guide first, alone: the suggestion waits for it to close.
         QCOMPARE(viewsOf(sheets()), QStringList{"OnboardingGuideSheetView"});
         QVERIFY(!sheets().requests.at(0)->dismissible());
+        QCOMPARE(sheets().requests.at(0)->shape(), SheetRequest::FullHeightSheet);
         QVERIFY(!fx().context->prefs().getOnboardingShown());
         sheets().requests.at(0)->finish(true);
         QVERIFY(fx().context->prefs().getOnboardingShown());
         QTRY_COMPARE(viewsOf(sheets()), (QStringList{"OnboardingGuideSheetView", "BiometricSetupSheetView"}));
         QVERIFY(sheets().requests.at(1)->dismissible());
+        QCOMPARE(sheets().requests.at(1)->shape(), SheetRequest::RoundedSheet);
 
         // "Ahora no" stores nothing: the suggestion comes at the next sign-in,
         // the guide does not.
@@ -157,6 +159,7 @@ private slots:
         for (const SheetRequest *r : sheets().requests) {
             if (viewOf(r) == QLatin1String("UpdateSheetView")) {
                 QVERIFY(!r->dismissible()); // forced
+                QCOMPARE(r->shape(), SheetRequest::RoundedSheet);
                 QCOMPARE(r->properties().value("buildNumber").toInt(), 58);
             }
         }

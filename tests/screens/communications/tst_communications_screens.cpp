@@ -13,7 +13,6 @@
 #include "models/communications/Notification.h"
 #include "models/communications/Post.h"
 #include "models/communications/ResidentPost.h"
-#include "platform/MemoryImagePicker.h"
 #include "screens/Navigator.h"
 #include "screens/communications/AdminAlertasScreen.h"
 #include "screens/communications/AdminNoticiasScreen.h"
@@ -23,8 +22,6 @@
 #include "screens/communications/SendAlertSheet.h"
 #include "session/ApiClient.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QSignalSpy>
 
 using namespace kavelo::test;
@@ -56,17 +53,6 @@ const Post *postTitled(const AdminNoticiasScreen &screen, const QString &title)
         if (p.title == title)
             return &p;
     return nullptr;
-}
-
-QByteArray pngBytes()
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::yellow);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -206,7 +192,6 @@ private slots:
         QTest::newRow("delete") << "delete" << "DELETE" << "/buildings/*/posts/*" << AdminNoticiasScreen::DeleteError;
         QTest::newRow("create") << "create" << "POST" << "/buildings/*/posts" << CreatePostSheet::CreateError;
         QTest::newRow("missing fields") << "createBlank" << "" << "" << CreatePostSheet::MissingFieldsError;
-        QTest::newRow("upload") << "upload" << "POST" << "/uploads/image" << CreatePostSheet::UploadError;
     }
 
     void news_failures()
@@ -263,13 +248,7 @@ private slots:
             sheet.setProperty("content", QStringLiteral("Contenido"));
             sheet.setProperty("imageUrl", QStringLiteral("https://img.kavelo.pe/a.png"));
             QSignalSpy finished(&sheet, &ScreenBase::finished);
-            if (action == QLatin1String("upload")) {
-                auto &picker = static_cast<MemoryImagePicker &>(*fx().context->platform().imagePicker);
-                picker.next = PickedImage{pngBytes(), QStringLiteral("foto.png"), QStringLiteral("image/png")};
-                sheet.pickImage();
-            } else {
-                sheet.submit();
-            }
+            sheet.submit();
             QVERIFY(loaded(sheet));
             QCOMPARE(sheet.error(), message);
             QCOMPARE(finished.count(), 0);
@@ -278,26 +257,6 @@ private slots:
             QCOMPARE(sheet.property("content").toString(), QStringLiteral("Contenido"));
             QCOMPARE(sheet.property("imageUrl").toString(), QStringLiteral("https://img.kavelo.pe/a.png"));
         }
-    }
-
-    void news_uploadedImageFillsTheField()
-    {
-        auto &picker = static_cast<MemoryImagePicker &>(*fx().context->platform().imagePicker);
-        CreatePostSheet sheet;
-        sheet.setProperty("buildingId", SanIsidro);
-        picker.next = std::nullopt; // cancelled: nothing changes
-        sheet.pickImage();
-        QVERIFY(loaded(sheet));
-        QCOMPARE(sheet.property("imageUrl").toString(), QString());
-
-        picker.next = PickedImage{pngBytes(), QStringLiteral("foto.png"), QStringLiteral("image/png")};
-        sheet.pickImage();
-        QVERIFY(sheet.uploading());
-        QVERIFY(!sheet.sending());
-        QVERIFY(loaded(sheet));
-        const QString url = sheet.property("imageUrl").toString();
-        QVERIFY2(url.startsWith(server().baseUrl()), qPrintable(url));
-        QVERIFY(!sheet.hasError());
     }
 
     void news_bodyAndRecords()

@@ -9,10 +9,15 @@
 #include "screens/Navigator.h"
 #include "screens/communications/DocumentDetailScreen.h"
 #include "screens/communications/MarkdownBody.h"
+#include "screens/communications/MarkdownDocument.h"
 #include "screens/communications/ResidentDocumentosScreen.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace kavelo::test;
 
@@ -112,9 +117,52 @@ private slots:
         QCOMPARE(blocks[3].kind, K::Gap);
         QCOMPARE(blocks[4].text, QStringLiteral("dos"));
         QVERIFY(MarkdownBody::parse(QString()).isEmpty());
-        // Paragraph text reaches the rich-text view escaped.
-        QCOMPARE(MarkdownBody::classify(QStringLiteral("<b>x</b> & y")).paragraphHtml(),
-                 QStringLiteral("<p style=\"margin:0;line-height:150%;\">&lt;b&gt;x&lt;/b&gt; &amp; y</p>"));
+    }
+
+    // The body is one text document, one block per line, its text as it was
+    // written (markup stays literal); the drawings beside it follow the
+    // layout of their lines, at any width.
+    void markdown_oneDocumentWithItsDrawings()
+    {
+        const QList<MarkdownBlock> blocks = MarkdownBody::parse(
+            QStringLiteral("# Reglamento\nTexto <b>x</b> & **y**\n- uno\n| a | b |\n---\n\n*nota*"));
+        QTextDocument doc;
+        MarkdownDocument::build(doc, blocks, QColor(QStringLiteral("#0A0A0A")));
+        QCOMPARE(doc.blockCount(), int(blocks.size()));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Reglamento\nTexto <b>x</b> & y\nuno\n| a | b |\n\n\nnota"));
+        // A note is drawn at half the ink, a table row at 70 %; another ink
+        // (a theme switch) keeps both, and the text.
+        const auto inkOf = [&doc](int block) {
+            QTextCursor at(doc.findBlockByNumber(block));
+            at.movePosition(QTextCursor::NextCharacter);
+            return at.charFormat().foreground().color();
+        };
+        QVERIFY(qAbs(inkOf(6).alphaF() - 0.5) < 0.01);
+        QVERIFY(qAbs(inkOf(3).alphaF() - 0.7) < 0.01);
+        MarkdownDocument::recolour(doc, blocks, QColor(QStringLiteral("#F5F5F0")));
+        QCOMPARE(inkOf(0).name(), QStringLiteral("#f5f5f0"));
+        QVERIFY(qAbs(inkOf(6).alphaF() - 0.5) < 0.01);
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Reglamento\nTexto <b>x</b> & y\nuno\n| a | b |\n\n\nnota"));
+
+        for (const qreal width : {360.0, 120.0}) {
+            doc.setTextWidth(width);
+            const QList<MarkdownDecoration> drawn = MarkdownDocument::decorationsOf(doc, blocks);
+            QCOMPARE(drawn.size(), 4);
+            const auto rect = [&](int block) { return doc.documentLayout()->blockBoundingRect(doc.findBlockByNumber(block)); };
+            QCOMPARE(drawn[0].kind, MarkdownDecoration::Rule); // under the heading
+            QCOMPARE(drawn[0].y, rect(0).bottom());
+            QCOMPARE(drawn[0].width, width);
+            QCOMPARE(drawn[1].kind, MarkdownDecoration::Square); // beside the bullet's first line
+            QVERIFY(drawn[1].y > rect(2).top() && drawn[1].y + drawn[1].height < rect(2).bottom());
+            QVERIFY(drawn[1].x + drawn[1].width < doc.findBlockByNumber(2).blockFormat().leftMargin());
+            QCOMPARE(drawn[2].kind, MarkdownDecoration::Band); // around the table row
+            QVERIFY(drawn[2].y < rect(3).top() && drawn[2].y + drawn[2].height > rect(3).bottom());
+            QCOMPARE(drawn[3].kind, MarkdownDecoration::Divider);
+            QCOMPARE(drawn[3].y, rect(4).top() + 12);
+            // The divider's line and the gap keep their own heights.
+            QCOMPARE(rect(5).top() - rect(4).top(), 24.0);
+            QCOMPARE(rect(6).top() - rect(5).top(), 8.0);
+        }
     }
 
     void summary_typesAndDates()

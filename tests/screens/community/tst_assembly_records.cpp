@@ -278,6 +278,31 @@ private slots:
         QCOMPARE(sheet.body().value("startsAt").toString(), QStringLiteral("2026-06-14T07:00:00"));
     }
 
+    // An event that started before yesterday keeps its own day choosable, so
+    // its time can change; days before it stay closed.
+    void eventSheet_oldEventChangesItsTime()
+    {
+        const AgendaEvent event = AgendaEvent::fromJson(
+            obj(R"({"id":"e2","title":"Limpieza","startsAt":"2026-05-01T08:00:00.000Z","endsAt":"2026-05-01T10:00:00"})"));
+        AgendaEventSheet sheet(nullptr, QDateTime(QDate(2026, 6, 15), QTime(10, 0), Qt::UTC));
+        sheet.setEvent(QVariant::fromValue(event));
+        QCOMPARE(sheet.firstDay(AgendaEventSheet::Start), QDate(2026, 5, 1));
+        QCOMPARE(sheet.presetDay(AgendaEventSheet::Start), QDate(2026, 5, 1));
+        sheet.chooseDay(AgendaEventSheet::Start, QDate(2026, 5, 1));
+        sheet.chooseTime(AgendaEventSheet::Start, 15, 30);
+        QCOMPARE(sheet.body().value("startsAt").toString(), QStringLiteral("2026-05-01T15:30:00"));
+        sheet.chooseDay(AgendaEventSheet::End, QDate(2026, 5, 1));
+        sheet.chooseTime(AgendaEventSheet::End, 17, 0);
+        QCOMPARE(sheet.body().value("endsAt").toString(), QStringLiteral("2026-05-01T17:00:00"));
+        // A day before the event's own and before yesterday: not taken.
+        sheet.chooseDay(AgendaEventSheet::Start, QDate(2026, 4, 30));
+        sheet.chooseTime(AgendaEventSheet::Start, 7, 0);
+        QCOMPARE(sheet.startText(), QStringLiteral("01/05/2026 15:30"));
+        // A new event's pickers open on yesterday.
+        AgendaEventSheet fresh(nullptr, QDateTime(QDate(2026, 6, 15), QTime(10, 0), Qt::UTC));
+        QCOMPARE(fresh.firstDay(AgendaEventSheet::End), QDate(2026, 6, 14));
+    }
+
     void eventSheet_pickers()
     {
         AgendaEventSheet sheet(nullptr, QDateTime(QDate(2026, 6, 15), QTime(10, 0), Qt::UTC));

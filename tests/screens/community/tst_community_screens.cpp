@@ -107,6 +107,21 @@ class TestCommunityScreens : public QObject
         return loaded(sheet) && finished.count() == 1 && finished.at(0).at(0).toBool();
     }
 
+    // The resident books "Salón de eventos" on `day` for two hours from each
+    // start; then the administrator's tab holds both, pending, at its top
+    // (the newest first).
+    bool twoPendingBookings(QDate day, QTime firstStart, QTime secondStart, BookingsTab &tab)
+    {
+        const QString room = QStringLiteral("Salón de eventos");
+        if (!signInAs(Resident) || !book(room, day, firstStart, firstStart.addSecs(2 * 3600))
+            || !book(room, day, secondStart, secondStart.addSecs(2 * 3600)) || !signInAs(Admin))
+            return false;
+        tab.setProperty("buildingId", SanIsidro);
+        tab.load();
+        return loaded(tab) && tab.bookings().size() >= 2 && tab.bookings().at(0).pending()
+            && tab.bookings().at(1).pending();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -321,20 +336,10 @@ private slots:
 
     void bookings_approveAndReject()
     {
-        QVERIFY(signInAs(Resident));
         const QDate day = QDate::currentDate().addDays(26);
-        QVERIFY(book(QStringLiteral("Salón de eventos"), day, QTime(10, 0), QTime(12, 0)));
-        QVERIFY(book(QStringLiteral("Salón de eventos"), day, QTime(14, 0), QTime(16, 0)));
-
-        QVERIFY(signInAs(Admin));
         BookingsTab tab;
-        tab.setProperty("buildingId", SanIsidro);
-        tab.load();
-        QVERIFY(loaded(tab));
-        // The newest first: both pending, with the buttons.
-        QVERIFY(tab.bookings().size() >= 2);
+        QVERIFY(twoPendingBookings(day, QTime(10, 0), QTime(14, 0), tab));
         const Booking second = tab.bookings().at(0), first = tab.bookings().at(1);
-        QVERIFY(first.pending() && second.pending());
         QCOMPARE(first.dateText(), day.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 10:00"));
 
         tab.approve(first.id);
@@ -353,6 +358,28 @@ private slots:
         for (const ResidentBooking &b : mine.bookings())
             statuses << b.statusLabel();
         QVERIFY(statuses.contains(QStringLiteral("Rechazada")));
+    }
+
+    // Each booking waits for its own answer: while one change is on its way,
+    // another booking's buttons still send theirs, and the same booking's
+    // second tap is ignored.
+    void bookings_changesOfTwoBookingsRunSideBySide()
+    {
+        BookingsTab tab;
+        QVERIFY(twoPendingBookings(QDate::currentDate().addDays(33), QTime(9, 0), QTime(18, 0), tab));
+        const QString late = tab.bookings().at(0).id, early = tab.bookings().at(1).id;
+
+        // The first answer is held back for a while.
+        QVERIFY(server().queueFault(QStringLiteral("PATCH"), QStringLiteral("/buildings/*/bookings/%1/status").arg(early),
+                                    0, {}, 1500));
+        tab.approve(early);
+        tab.reject(late);
+        tab.reject(early); // on its way already: ignored
+        QCOMPARE(tab.updatingIds(), (QStringList{early, late}));
+        QTRY_COMPARE(bookingWithId(tab, late)->statusLabel(), QStringLiteral("Rechazada"));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.updatingIds().isEmpty(), 10000);
+        QVERIFY(loaded(tab));
+        QCOMPARE(bookingWithId(tab, early)->statusLabel(), QStringLiteral("Aprobada"));
     }
 
     void resident_plusWithoutAreas()
@@ -424,7 +451,7 @@ private slots:
                 tab.approve(QStringLiteral("bkg-tds-4"));
                 QTRY_COMPARE(bar.count(), 1);
                 QCOMPARE(bar.at(0).at(0).toString(), message);
-                QVERIFY(tab.updatingId().isEmpty());
+                QVERIFY(tab.updatingIds().isEmpty());
             }
             QCOMPARE(tab.bookings(), held); // what was held stays
         } else if (action == u"areasLoad" || action == u"areaDelete") {

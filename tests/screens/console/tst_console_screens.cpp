@@ -370,6 +370,7 @@ private slots:
         SheetRequest *dialog = sheets.requests.first();
         QVERIFY(dialog->url().toString().endsWith("CompanyCreatedDialog.qml"));
         QVERIFY(!dialog->dismissible());
+        QCOMPARE(dialog->shape(), SheetRequest::Dialog);
         const QString password = dialog->properties().value("password").toString();
         QCOMPARE(password.size(), 12);
         QCOMPARE(finished.count(), 0);

@@ -100,19 +100,69 @@ private slots:
         QVERIFY(questions(faqForRole(QStringLiteral("RECEPTION"))).contains(adminVehicles));
         QVERIFY(!questions(faqForRole(QStringLiteral("RECEPTION"))).contains(QStringLiteral("¿Cómo registro un vehículo?")));
 
-        // The catalogue opens with the three fixed categories and holds
-        // every question once; no role sees an empty category.
+        // The catalogue opens with the three fixed categories and holds the
+        // 39 questions; a question answered per role is seen once by each
+        // role, and no role sees an empty category. Every role has the two
+        // questions of the first category.
         const QList<FaqCategory> &all = faqCatalog();
         QCOMPARE(all.at(0).title, QStringLiteral("Cuenta y acceso"));
         QCOMPARE(all.at(1).title, QStringLiteral("Vehículos"));
         QCOMPARE(all.at(2).title, QStringLiteral("Visitas con QR"));
         QCOMPARE(all.at(2).items.at(0).question, QStringLiteral("¿Cómo genero un código QR para una visita?"));
         const QStringList every = questions(all);
-        QCOMPARE(every.size(), 39);
-        QCOMPARE(QSet<QString>(every.begin(), every.end()).size(), every.size());
-        for (const char *role : {"RESIDENT", "PROVIDER", "SUPER_ADMIN", "COMPANY_ADMIN"})
-            for (const FaqCategory &c : faqForRole(QLatin1String(role)))
+        QCOMPARE(QSet<QString>(every.begin(), every.end()).size(), 39);
+        for (const char *role : {"RESIDENT", "PROVIDER", "RECEPTION", "SUPER_ADMIN", "COMPANY_ADMIN", "BUILDING_ADMIN"}) {
+            const QList<FaqCategory> shown = faqForRole(QLatin1String(role));
+            for (const FaqCategory &c : shown)
                 QVERIFY(!c.items.isEmpty());
+            const QStringList seen = questions(shown);
+            QCOMPARE(QSet<QString>(seen.begin(), seen.end()).size(), seen.size());
+            QVERIFY(seen.contains(QStringLiteral("¿Cómo cambio mi contraseña?")));
+            QVERIFY(seen.contains(QStringLiteral("Olvidé mi contraseña, ¿qué hago?")));
+        }
+    }
+
+    // Answers send each role only to what the App offers it.
+    void faq_answersNameOnlyWhatTheRoleHas_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("absent");
+        // Residents have no configuration page, no side menu, no password
+        // change and no way to send feedback.
+        QTest::newRow("resident: configuration") << "RESIDENT" << "Configuración";
+        QTest::newRow("resident: side menu") << "RESIDENT" << "menú lateral";
+        QTest::newRow("resident: feedback") << "RESIDENT" << "Enviar comentario";
+        QTest::newRow("resident: password change") << "RESIDENT" << "Cambiar contraseña";
+        // The password is typed once; a post is published or unpublished.
+        QTest::newRow("admin: password twice") << "COMPANY_ADMIN" << "dos veces";
+        QTest::newRow("admin: drafts") << "COMPANY_ADMIN" << "como borrador";
+        // The console's pages are not the administrator's, and the reverse.
+        QTest::newRow("admin: traces") << "BUILDING_ADMIN" << "Trazas";
+        QTest::newRow("admin: console") << "COMPANY_ADMIN" << "consola";
+        QTest::newRow("super admin: audit") << "SUPER_ADMIN" << "Auditoría";
+        QTest::newRow("super admin: password change") << "SUPER_ADMIN" << "Cambiar contraseña";
+        // Collections offer no letters, case files, lawyers or agreements.
+        QTest::newRow("admin: letters") << "COMPANY_ADMIN" << "Generar aviso";
+        QTest::newRow("admin: lawyer") << "COMPANY_ADMIN" << "Derivar a abogado";
+        QTest::newRow("admin: agreement") << "COMPANY_ADMIN" << "Registrar acuerdo";
+        QTest::newRow("resident: commitment request") << "RESIDENT" << "Solicitar compromiso";
+    }
+
+    void faq_answersNameOnlyWhatTheRoleHas()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, absent);
+        for (const FaqCategory &c : faqForRole(role))
+            for (const FaqItem &i : c.items)
+                QVERIFY2(!i.answer.contains(absent, Qt::CaseInsensitive),
+                         qPrintable(i.question + QStringLiteral(": ") + i.answer));
+        // The feedback question sends an administrator to the form that exists.
+        bool feedback = false;
+        for (const FaqCategory &c : faqForRole(QStringLiteral("COMPANY_ADMIN")))
+            for (const FaqItem &i : c.items)
+                feedback = feedback || (i.question.startsWith(QStringLiteral("¿Cómo reporto un error"))
+                                        && i.answer.contains(QStringLiteral("\"Enviar comentario\"")));
+        QVERIFY(feedback);
     }
 
     void faq_searchAppliesOnSubmit()

@@ -1,7 +1,8 @@
 // The building's audit log (values, labels, paging, the kind filter, a failed
 // page keeping the last entries) and the administrator's configuration
-// (profile, password rule, biometric switch, version footer), against
-// kavelo-server with the demo data.
+// (profile, password rule, biometric switch, version footer, the feedback
+// form that reaches the console's inbox), against kavelo-server with the
+// demo data.
 #include "AppFixture.h"
 #include "CoroTest.h"
 #include "KaveloServerProcess.h"
@@ -12,7 +13,10 @@
 #include "models/settings/AuditEntry.h"
 #include "session/AppPrefs.h"
 #include "screens/settings/AdminAuditoriaScreen.h"
+#include "screens/Navigator.h"
+#include "screens/console/SuperAdminFeedbackScreen.h"
 #include "screens/settings/AdminConfiguracionScreen.h"
+#include "screens/settings/FeedbackForm.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -30,7 +34,7 @@ bool settled(const std::function<bool()> &done)
     return QTest::qWaitFor(done, 10000);
 }
 
-QByteArray json(const QJsonObject &o)
+QByteArray compactJson(const QJsonObject &o)
 {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
@@ -176,7 +180,7 @@ private slots:
         QTest::newRow("server error") << 500 << QByteArray();
         QTest::newRow("not json") << 200 << QByteArray("<html>");
         QTest::newRow("entry without id") << 200
-                                          << json({{"data", QJsonArray{QJsonObject{{"entityType", "Fee"},
+                                          << compactJson({{"data", QJsonArray{QJsonObject{{"entityType", "Fee"},
                                                                                   {"entityId", "x"},
                                                                                   {"action", "CREATE"}}}}});
     }
@@ -204,7 +208,7 @@ private slots:
     {
         QVERIFY(server().queueFault(
             QStringLiteral("GET"), QStringLiteral("/buildings/bld-tds-1/audit-log*"), 200,
-            json({{"data", QJsonArray{QJsonObject{{"id", "a"}, {"entityType", "Fee"}, {"entityId", "f"},
+            compactJson({{"data", QJsonArray{QJsonObject{{"id", "a"}, {"entityType", "Fee"}, {"entityId", "f"},
                                                   {"action", "CREATE"}}}}})));
         AdminAuditoriaScreen screen;
         screen.setProperty("buildingId", QStringLiteral("bld-tds-1"));
@@ -216,7 +220,7 @@ private slots:
         // An empty kind shows the empty state.
         screen.chooseKind(QStringLiteral("MeterReading"));
         QVERIFY(server().queueFault(QStringLiteral("GET"), QStringLiteral("/buildings/bld-tds-1/audit-log*"), 200,
-                                    json({{"data", QJsonArray{}}, {"totalPages", QJsonValue::Null}})));
+                                    compactJson({{"data", QJsonArray{}}, {"totalPages", QJsonValue::Null}})));
         screen.load();
         QVERIFY(settled([&] { return !screen.loading(); }));
         QVERIFY(screen.empty());
@@ -381,6 +385,62 @@ private slots:
         AdminConfiguracionScreen offline;
         loadConfig(offline);
         QCOMPARE(offline.footerText(), QStringLiteral("Kavelo v1.0.0"));
+    }
+
+    // "Enviar comentario": checked locally, kept on a failure, emptied once
+    // sent; the platform's inbox then lists it first, from this administrator.
+    void feedback_reachesTheConsoleInbox()
+    {
+        QSignalSpy bar(&fx().context->navigator(), &Navigator::messageRequested);
+        FeedbackForm form;
+        QCOMPARE(form.type(), QStringLiteral("BUG"));
+        form.setType(QStringLiteral("PRAISE")); // not a kind: ignored
+        form.setType(QStringLiteral("IMPROVEMENT"));
+        QCOMPARE(form.typeChips().at(1).value<ChipOption>().selected, true);
+        form.setProperty("title", QStringLiteral("  Exportar cuotas "));
+        form.setProperty("description", QStringLiteral("   "));
+        form.send();
+        QCOMPARE(form.error(), FeedbackForm::MissingFieldsError);
+        QVERIFY(!form.loading());
+
+        form.setProperty("description", QStringLiteral(" Un botón para bajar las cuotas del mes. "));
+        QCOMPARE(form.body(), QJsonObject({{"type", "IMPROVEMENT"}, {"title", "Exportar cuotas"},
+                                           {"description", "Un botón para bajar las cuotas del mes."}}));
+        QVERIFY(server().queueFault(QStringLiteral("POST"), QStringLiteral("/feedback"), 500));
+        form.send();
+        QVERIFY(settled([&] { return !form.loading(); }));
+        QCOMPARE(form.error(), FeedbackForm::SendError);
+        QCOMPARE(form.property("title").toString(), QStringLiteral("  Exportar cuotas "));
+
+        QSignalSpy cleared(&form, &FeedbackForm::cleared);
+        form.send();
+        QVERIFY(settled([&] { return !form.loading(); }));
+        QVERIFY(!form.hasError());
+        QCOMPARE(cleared.count(), 1);
+        QVERIFY(form.property("title").toString().isEmpty());
+        QVERIFY(form.property("description").toString().isEmpty());
+        QCOMPARE(bar.count(), 1);
+        QCOMPARE(bar.at(0).at(0).toString(), FeedbackForm::Sent);
+
+        // The platform administrator's inbox, newest first.
+        m_fx = std::make_unique<AppFixture>(m_server->baseUrl());
+        fx().start();
+        QVERIFY(fx().linkTenant(QStringLiteral("torres-del-sol")));
+        QVERIFY(fx().signIn(QStringLiteral("superadmin@kavelo.pe")));
+        SuperAdminFeedbackScreen inbox;
+        inbox.load();
+        QVERIFY(settled([&] { return !inbox.loading(); }));
+        const FeedbackItem newest = inbox.list().items().first();
+        QCOMPARE(newest.title, QStringLiteral("Exportar cuotas"));
+        QCOMPARE(newest.type, QStringLiteral("IMPROVEMENT"));
+        QCOMPARE(newest.status, QStringLiteral("OPEN"));
+        QVERIFY2(newest.reporterText().endsWith(kAdmin), qPrintable(newest.reporterText()));
+
+        // The other tests of this file go on as the company administrator.
+        m_fx = std::make_unique<AppFixture>(m_server->baseUrl());
+        fx().start();
+        QVERIFY(fx().linkTenant(QStringLiteral("torres-del-sol")));
+        QVERIFY(fx().signIn(kAdmin));
     }
 };
 

@@ -18,6 +18,8 @@
 #include "screens/communications/SendAlertSheet.h"
 
 #include <QDateTime>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -86,6 +88,9 @@ private slots:
         QVERIFY(ui->loadView(QStringLiteral("CreatePostSheetView"), {{"buildingId", "bld-tds-1"}}));
         auto *sheet = logicOf<CreatePostSheet>(*ui);
         QVERIFY(sheet);
+        // The three fields of the form and its one button: the cover image is an address.
+        QVERIFY(ui->findField(QStringLiteral("URL de imagen (opcional)")));
+        QVERIFY(!ui->findByName(QStringLiteral("Subir imagen")));
         QVERIFY(ui->typeIntoName(QStringLiteral("Título"), QStringLiteral("Hola")));
         QCOMPARE(sheet->property("title").toString(), QStringLiteral("Hola"));
         QVERIFY(ui->tapName(QStringLiteral("Publicar noticia")));
@@ -232,10 +237,16 @@ private slots:
         QVERIFY(ui->waitForName(QStringLiteral("Carta de bienvenida")));
         QTest::qWait(500); // the page slides in
         QVERIFY(ui->tapName(QStringLiteral("Carta de bienvenida")));
-        QVERIFY(ui->waitForName(QStringLiteral("Bienvenido a Torres del Sol - San Isidro")));
+        // The letter's body, one text.
+        const auto letterShown = [&] {
+            QQuickItem *body = ui->findByObjectName(QStringLiteral("documentBody"));
+            return body && body->isVisible()
+                && UiHarness::accessibleName(body).contains(QStringLiteral("Bienvenido a Torres del Sol - San Isidro"));
+        };
+        QTRY_VERIFY(letterShown());
         QTest::qWait(500);
         QVERIFY(ui->tapName(QStringLiteral("Atrás")));
-        QTRY_VERIFY(!ui->findByName(QStringLiteral("Bienvenido a Torres del Sol - San Isidro")));
+        QTRY_VERIFY(!letterShown());
         QVERIFY(ui->waitForName(QStringLiteral("Procedimiento de mudanza")));
     }
 
@@ -262,14 +273,29 @@ private slots:
         QVERIFY(ui);
         QVERIFY(ui->loadView(QStringLiteral("DocumentDetailScreenView"),
                              {{"documentId", "dcm-tds-reglamento"}, {"title", "Reglamento interno"}}));
-        // Heading, bullet, numbered item (number dropped), note, table row.
-        QVERIFY(ui->waitForName(QStringLiteral("1. Áreas comunes")));
-        QVERIFY(ui->findByName(QStringLiteral("La piscina abre de 8:00 a 20:00.")));
-        QVERIFY(ui->findByName(QStringLiteral("De lunes a viernes, silencio desde las 22:00.")));
-        QVERIFY(ui->findByName(QStringLiteral("Aprobado en asamblea extraordinaria de propietarios")));
-        QVERIFY(ui->findByName(QStringLiteral("| Ruidos molestos | S/ 150.00 |")));
-        QVERIFY(ui->findByName(QStringLiteral("Este reglamento rige la convivencia en todos los edificios de Torres del Sol.")));
+        // One text for the whole body: heading, bullet, numbered item (number
+        // dropped), note, table row and paragraph, as a screen reader reads it.
+        QQuickItem *body = ui->findByObjectName(QStringLiteral("documentBody"));
+        QVERIFY(body);
+        QTRY_VERIFY(UiHarness::accessibleName(body).contains(QStringLiteral("1. Áreas comunes")));
+        const QString read = UiHarness::accessibleName(body);
+        for (const char *line : {"La piscina abre de 8:00 a 20:00.", "De lunes a viernes, silencio desde las 22:00.",
+                                 "Aprobado en asamblea extraordinaria de propietarios", "| Ruidos molestos | S/ 150.00 |",
+                                 "Este reglamento rige la convivencia en todos los edificios de Torres del Sol."})
+            QVERIFY2(read.contains(QString::fromUtf8(line)), line);
         showBothThemes(*ui, QStringLiteral("DocumentDetailScreen"));
+
+        // A selection spans the body: select all and copy take every line.
+        body->forceActiveFocus();
+        QTest::keySequence(ui->window(), QKeySequence::SelectAll);
+        const QString selected = body->property("selectedText").toString();
+        QVERIFY2(selected.contains(QLatin1Char('\n')), qPrintable(selected));
+        QVERIFY(selected.contains(QStringLiteral("1. Áreas comunes")));
+        QVERIFY(selected.contains(QStringLiteral("| Ruidos molestos | S/ 150.00 |")));
+        QTest::keySequence(ui->window(), QKeySequence::Copy);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("La piscina abre de 8:00 a 20:00.")) && copied.contains(QLatin1Char('\n')),
+                 qPrintable(copied));
     }
 
     // Runs last: it changes the building's posts. "Eliminar" deletes at once.

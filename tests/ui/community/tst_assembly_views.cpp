@@ -51,6 +51,7 @@ private slots:
         auto *screen = logicOf<AdminAsambleasScreen>(*ui);
         QVERIFY(screen);
         QVERIFY(ui->waitForName(QStringLiteral("Cambio de empresa de vigilancia")));
+        QVERIFY(!ui->findByName(QStringLiteral("Asambleas"))); // no page header
         QVERIFY(ui->findByName(QStringLiteral("Borrador")));
         QVERIFY(ui->findByName(QStringLiteral("Activar")));
         showBothThemes(*ui, QStringLiteral("AdminAsambleasScreen"));
@@ -102,6 +103,7 @@ private slots:
         auto *screen = logicOf<ResidentAsambleasScreen>(*ui);
         QVERIFY(screen);
         QVERIFY(ui->waitForName(QStringLiteral("Aprobación de presupuesto 2027")));
+        QVERIFY(!ui->findByName(QStringLiteral("Asambleas"))); // no page header
         QVERIFY(ui->waitForName(QStringLiteral("Votar por En contra")));
         showBothThemes(*ui, QStringLiteral("ResidentAsambleasScreen"));
         QVERIFY(ui->tapName(QStringLiteral("Votar por En contra")));
@@ -187,6 +189,35 @@ private slots:
         QVERIFY(interval);
         QCOMPARE(interval->property("text").toString(), QStringLiteral("3"));
         showBothThemes(*ui, QStringLiteral("AgendaEventSheet-edit"));
+    }
+
+    // An event that started weeks ago: "Aceptar" on its own day, then a new
+    // hour, changes its start.
+    void agendaEventSheetOldEventTime()
+    {
+        auto ui = as(QStringLiteral("empresa@torres-del-sol.pe"));
+        QVERIFY(ui);
+        const QDateTime weeksAgo(QDate::currentDate().addDays(-40), QTime(19, 0), Qt::UTC);
+        const AgendaEvent event = AgendaEvent::fromJson(
+            QJsonObject{{"id", "evt-old"}, {"title", "Reunión"},
+                        {"startsAt", weeksAgo.toString(Qt::ISODate)}});
+        QVERIFY(ui->loadView(QStringLiteral("AgendaEventSheetView"),
+                             {{"buildingId", "bld-tds-1"}, {"event", QVariant::fromValue(event)}}));
+        auto *sheet = logicOf<AgendaEventSheet>(*ui);
+        QVERIFY(sheet);
+        const QString shown = weeksAgo.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        QVERIFY(ui->waitForName(shown));
+        QVERIFY(ui->tapName(shown));
+        QVERIFY(ui->waitForName(QStringLiteral("Mes siguiente")));
+        QVERIFY(ui->tapName(QStringLiteral("Aceptar")));
+        QQuickItem *hours = ui->waitForName(QStringLiteral("Hora"));
+        QVERIFY(hours);
+        hours->setProperty("currentIndex", 15);
+        QVERIFY(ui->tapName(QStringLiteral("Aceptar")));
+        const QString moved = weeksAgo.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 15:00");
+        QTRY_COMPARE(sheet->startText(), moved);
+        QCOMPARE(sheet->body().value("startsAt").toString(),
+                 weeksAgo.date().toString(Qt::ISODate) + QStringLiteral("T15:00:00"));
     }
 };
 

@@ -12,12 +12,16 @@
 #include "platform/DesktopLocalAuth.h"
 #include "screens/account/BiometricLockScreen.h"
 #include "screens/settings/AdminAuditoriaScreen.h"
+#include "screens/Navigator.h"
 #include "screens/settings/AdminConfiguracionScreen.h"
+#include "screens/settings/FeedbackForm.h"
 #include "session/AppPrefs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QQuickItem>
+#include <QSignalSpy>
 
 using namespace kavelo::test;
 
@@ -110,6 +114,35 @@ private slots:
         QVERIFY(ui->tapName(QStringLiteral("Cambiar contraseña")));
         QVERIFY(ui->waitForName(AdminConfiguracionScreen::PasswordTooShort));
         showBothThemes(*ui, QStringLiteral("AdminConfiguracionScreen-password-error"));
+    }
+
+    // "Enviar comentario" on the configuration page: a kind, a title and a
+    // description go out, and the fields empty.
+    void feedbackCard()
+    {
+        auto ui = signedInHarness(m_server->baseUrl(), kAdmin);
+        QVERIFY(ui);
+        QVERIFY(ui->loadView(QStringLiteral("FeedbackFormCard")));
+        auto *form = logicOf<FeedbackForm>(*ui);
+        QVERIFY(form);
+        QVERIFY(ui->tapName(QStringLiteral("Enviar comentario")));
+        QVERIFY(ui->waitForName(FeedbackForm::MissingFieldsError));
+        showBothThemes(*ui, QStringLiteral("FeedbackFormCard-invalid"));
+
+        QVERIFY(ui->tapName(QStringLiteral("Mejora")));
+        QCOMPARE(form->type(), QStringLiteral("IMPROVEMENT"));
+        QVERIFY(ui->typeIntoName(QStringLiteral("Título"), QStringLiteral("Exportar")));
+        QQuickItem *description = ui->findByObjectName(QStringLiteral("feedbackDescription"));
+        QVERIFY(description);
+        description->setProperty("text", QStringLiteral("Un botón para bajar las cuotas."));
+        QCOMPARE(form->property("description").toString(), QStringLiteral("Un botón para bajar las cuotas."));
+        QSignalSpy bar(&ui->app().context->navigator(), &Navigator::messageRequested);
+        QVERIFY(ui->tapName(QStringLiteral("Enviar comentario")));
+        QTRY_COMPARE(bar.count(), 1);
+        QCOMPARE(bar.at(0).at(0).toString(), FeedbackForm::Sent);
+        QVERIFY(!form->hasError());
+        QVERIFY(ui->findByObjectName(QStringLiteral("feedbackTitle"))->property("text").toString().isEmpty());
+        QVERIFY(description->property("text").toString().isEmpty());
     }
 
     void biometricLock_endToEnd()

@@ -1,6 +1,7 @@
 // The two shells inside the App's window, driven like a person: the drawer,
 // the building picker (a new building recreates the building page), the
-// resident's tabs and "Más" sheet. Any QML warning fails.
+// resident's tabs and "Más" sheet; and the pages they show that load with
+// their loading state alone. Any QML warning fails.
 #include "KaveloServerProcess.h"
 #include "UiHarness.h"
 #include "testmain.h"
@@ -70,6 +71,50 @@ private slots:
     }
 
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    // While their first load runs, these pages show their loading state
+    // alone, without their header.
+    void loadingStateAlone_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("loading");
+        QTest::addColumn<QString>("header");
+        const QString admin = QStringLiteral("empresa@torres-del-sol.pe");
+        const QString resident = QStringLiteral("residente@torres-del-sol.pe");
+        QTest::newRow("agenda") << admin << "AdminAgendaScreenView" << "/buildings/*/agenda/events"
+                                << "Cargando agenda..." << "Eventos y mantenimientos del edificio";
+        QTest::newRow("fees") << admin << "AdminCuotasScreenView" << "/buildings/*/fees" << "Cargando cuotas..."
+                              << "Expensas y cuotas de mantenimiento";
+        QTest::newRow("services") << admin << "AdminServiciosScreenView" << "/buildings/*/services"
+                                  << "Cargando servicios..." << "Configura cómo se prorratea cada servicio";
+        QTest::newRow("receivables") << admin << "AdminCuentasPorCobrarScreenView"
+                                     << "/buildings/*/fees/account-statement" << "Cargando estado de cuenta..."
+                                     << "Estado de cuenta por unidad";
+        QTest::newRow("resident agenda") << resident << "ResidentAgendaScreenView" << "/me/agenda"
+                                         << "Cargando agenda..." << "Próximos eventos del edificio";
+        QTest::newRow("resident bookings") << resident << "ResidentReservasScreenView" << "/me/bookings"
+                                           << "Cargando reservas..." << "Áreas comunes del edificio";
+        QTest::newRow("resident fees") << resident << "ResidentCuotasScreenView" << "/me/fees"
+                                       << "Cargando cuotas..." << "Historial de expensas y pagos";
+    }
+
+    void loadingStateAlone()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, view);
+        QFETCH(QString, request);
+        QFETCH(QString, loading);
+        QFETCH(QString, header);
+        auto ui = signedInHarness(m_server->baseUrl(), email);
+        QVERIFY(ui);
+        QVERIFY(m_server->queueFault(QStringLiteral("GET"), request, 0, {}, 1500));
+        const QVariantMap properties = view.startsWith(QLatin1String("Admin")) ? QVariantMap{{"buildingId", "bld-tds-1"}}
+                                                                              : QVariantMap{};
+        QVERIFY(ui->loadView(view, properties));
+        QVERIFY(showsLoadingAlone(*ui, loading, header));
+    }
 
     void pickerRecreatesBuildingPage()
     {

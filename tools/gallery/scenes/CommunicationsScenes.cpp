@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QPainter>
 #include <QUrlQuery>
 #include <stdexcept>
@@ -74,8 +75,10 @@ QCoro::Task<> signInAdminWithCover(SceneEnv *env)
         if (post.toObject().value(QStringLiteral("title")).toString() == CoverTitle)
             co_return;
     }
+    // The cover is any image the server serves; the post only keeps its address.
     imagePicker(env).next = PickedImage{coverPng(), QStringLiteral("terraza.png"), QStringLiteral("image/png")};
-    const std::optional<QString> url = co_await pickAndUploadImage(api, imagePicker(env), uploadfolders::posts);
+    const QString folder = QStringLiteral("gallery");
+    const std::optional<QString> url = co_await pickAndUploadImage(api, imagePicker(env), folder);
     if (!url)
         throw std::runtime_error("the cover upload was cancelled");
     QJsonObject body{{QStringLiteral("title"), CoverTitle},
@@ -203,6 +206,20 @@ QVariantMap document(const char *id, const char *title)
     return {{QStringLiteral("documentId"), QLatin1String(id)}, {QStringLiteral("title"), QString::fromUtf8(title)}};
 }
 
+// The whole body selected at once: the selection runs over every line.
+QCoro::Task<> selectWholeBody(SceneEnv *env)
+{
+    if (!waitUntil([env] { return !env->screen->property("loading").toBool(); }))
+        throw std::runtime_error("the document did not load");
+    auto *body = env->view->findChild<QQuickItem *>(QStringLiteral("documentBody"));
+    if (!body)
+        throw std::runtime_error("no document body");
+    body->forceActiveFocus();
+    QMetaObject::invokeMethod(body, "selectAll");
+    pause(200);
+    co_return;
+}
+
 } // namespace
 
 QList<Scene> communicationsScenes()
@@ -229,6 +246,8 @@ QList<Scene> communicationsScenes()
            << viewScene("resident", "ResidentDocumentosScreen", "error", {}, documentsFail)
            << viewScene("resident", "DocumentDetailScreen", "", document("dcm-tds-reglamento", "Reglamento interno"),
                     signInResident)
+           << viewScene("resident", "DocumentDetailScreen", "selected",
+                        document("dcm-tds-reglamento", "Reglamento interno"), signInResident, selectWholeBody)
            << viewScene("resident", "DocumentDetailScreen", "error", document("dcm-tds-reglamento", "Reglamento interno"),
                     renderFail);
     return scenes;

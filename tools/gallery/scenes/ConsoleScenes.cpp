@@ -246,15 +246,6 @@ Scene viewOnly(Scene s)
     return s;
 }
 
-// The dialog is a view of its own, without a class.
-Scene createdDialog()
-{
-    Scene s = viewOnly(scene("CompanyCreatedDialog", "", {{QStringLiteral("password"), QStringLiteral("aB3dE5gH7jK9")}},
-                             superAdmin));
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/CompanyCreatedDialog.qml"));
-    return s;
-}
-
 } // namespace
 
 QList<Scene> consoleScenes()
@@ -274,7 +265,6 @@ QList<Scene> consoleScenes()
            << scene("CompanyEditSheet", "invalid", maintenanceCompany(), superAdmin, blankName)
            << scene("CreateCompanyScreen", "", {}, superAdmin, companyFilled)
            << scene("CreateCompanyScreen", "invalid", {}, superAdmin, companyRefused)
-           << createdDialog()
            << scene("SuperAdminFinanzasScreen", "", {}, superAdmin)
            << scene("SuperAdminFinanzasScreen", "error", {}, billingFail)
            << scene("SuperAdminFeedbackScreen", "", {}, superAdmin)

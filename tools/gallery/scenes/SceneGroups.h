@@ -20,5 +20,6 @@ QList<Scene> communityAssemblyScenes();
 QList<Scene> consoleScenes();
 QList<Scene> settingsScenes();
 QList<Scene> storedTextScenes();
+QList<Scene> sheetScenes();
 
 } // namespace kavelo::gallery

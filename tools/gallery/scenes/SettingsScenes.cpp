@@ -1,10 +1,14 @@
 // The administrator's audit log (the demo history, one kind, empty, failed)
 // and configuration page (with the biometric switch, on a device without
-// it, the password rule refused, the profile failed to load).
+// it, the password rule refused, the profile failed to load, and scrolled to
+// "Enviar comentario" with a suggestion typed).
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
 #include "platform/MemoryLocalAuth.h"
 #include "scenes/SceneGroups.h"
+
+#include <QQuickItem>
+#include <stdexcept>
 
 namespace kavelo::gallery {
 
@@ -54,6 +58,31 @@ QCoro::Task<> shortPassword(SceneEnv *env)
     co_return;
 }
 
+// The page scrolled to its end, where "Enviar comentario" holds a typed
+// suggestion.
+QCoro::Task<> feedbackTyped(SceneEnv *env)
+{
+    if (!waitUntil([env] { return !env->screen->property("loadingProfile").toBool(); }))
+        throw std::runtime_error("the profile did not load");
+    auto *title = env->view->findChild<QQuickItem *>(QStringLiteral("feedbackTitle"));
+    auto *description = env->view->findChild<QQuickItem *>(QStringLiteral("feedbackDescription"));
+    if (!title || !description)
+        throw std::runtime_error("no feedback form");
+    title->setProperty("text", QStringLiteral("Exportar las cuotas del mes"));
+    description->setProperty("text", QStringLiteral("Un botón para descargar las cuotas en Excel y revisarlas "
+                                                    "con el contador."));
+    QObject *flick = nullptr;
+    for (QQuickItem *item : env->view->findChildren<QQuickItem *>())
+        if (item->inherits("QQuickFlickable") && item->isVisible())
+            flick = item;
+    if (!flick)
+        throw std::runtime_error("no scrolling page");
+    pause(200);
+    flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->property("height").toReal());
+    pause(200);
+    co_return;
+}
+
 } // namespace
 
 QList<Scene> settingsScenes()
@@ -67,7 +96,8 @@ QList<Scene> settingsScenes()
            << viewScene("admin", "AdminConfiguracionScreen", "", {}, withBiometrics)
            << viewScene("admin", "AdminConfiguracionScreen", "no-biometrics", {}, signInAdmin)
            << viewScene("admin", "AdminConfiguracionScreen", "password-error", {}, signInAdmin, shortPassword)
-           << viewScene("admin", "AdminConfiguracionScreen", "profile-error", {}, profileFail);
+           << viewScene("admin", "AdminConfiguracionScreen", "profile-error", {}, profileFail)
+           << viewScene("admin", "AdminConfiguracionScreen", "feedback", {}, signInAdmin, feedbackTyped);
     return scenes;
 }
 
