@@ -9,9 +9,6 @@ namespace kavelo::server {
 namespace {
 
 constexpr std::chrono::minutes kForgetAfter{15};
-// How long an attempt waits for another one of the same account still
-// being checked.
-constexpr std::chrono::seconds kUnderWayWait{1};
 
 } // namespace
 
@@ -28,36 +25,78 @@ std::string LoginThrottle::addressKey(const std::string &address)
     return "i:" + address.substr(0, 64);
 }
 
-LoginThrottle::Clock::duration LoginThrottle::waitOf(Entry &e, int freeFailures, Clock::time_point now) const
+LoginThrottle::Clock::duration LoginThrottle::blockedFor(Entry &e, Clock::time_point now) const
 {
     if (e.failures > 0 && now - e.lastFailure > kForgetAfter && e.blockedUntil <= now)
         e.failures = 0;
-    if (e.blockedUntil > now)
-        return e.blockedUntil - now;
-    // Checks under way count as failures: past the free ones, one at a time.
-    if (e.underWay > 0 && e.failures + e.underWay >= freeFailures)
-        return kUnderWayWait;
-    return Clock::duration::zero();
+    return e.blockedUntil > now ? e.blockedUntil - now : Clock::duration::zero();
+}
+
+bool LoginThrottle::busy(const Entry &e, int freeFailures)
+{
+    return e.underWay > 0 && e.failures + e.underWay >= freeFailures;
 }
 
 std::int64_t LoginThrottle::begin(const std::string &account, const std::string &address)
 {
-    std::lock_guard lock(m_mutex);
-    const auto now = Clock::now();
+    std::unique_lock lock(m_mutex);
     const std::string keys[] = {accountKey(account), addressKey(address)};
     const int frees[] = {m_limits.accountFailures, m_limits.addressFailures};
-    Clock::duration wait{0};
-    for (int i = 0; i < 2; ++i) {
-        if (const auto it = m_entries.find(keys[i]); it != m_entries.end())
-            wait = std::max(wait, waitOf(it->second, frees[i], now));
+    const std::uint64_t ticket = ++m_lastTicket;
+    // Waiting attempts of an account go in turn (the address, shared by
+    // many accounts, has no turns: one account's queue must not hold up
+    // another's).
+    bool queued = false;
+    const auto leave = [&] {
+        if (queued) {
+            stopWaiting(keys[0], ticket);
+            // The next in line may go now.
+            m_ended.notify_all();
+        }
+    };
+    const auto giveUp = Clock::now() + kUnderWayWait;
+    for (;;) {
+        const auto now = Clock::now();
+        Clock::duration wait{0};
+        bool mayGo = true;
+        for (int i = 0; i < 2; ++i) {
+            const auto it = m_entries.find(keys[i]);
+            if (it == m_entries.end())
+                continue;
+            const Entry &e = it->second;
+            wait = std::max(wait, blockedFor(it->second, now));
+            const bool ahead = i == 0 && !e.waiting.empty() && e.waiting.front() != ticket;
+            mayGo = mayGo && !busy(e, frees[i]) && !ahead;
+        }
+        if (wait > Clock::duration::zero()) {
+            leave();
+            // Whole seconds, rounded up (Retry-After).
+            return (std::chrono::duration_cast<std::chrono::milliseconds>(wait).count() + 999) / 1000;
+        }
+        if (mayGo) {
+            leave();
+            for (const std::string &key : keys)
+                ++entry(key, now).underWay;
+            return 0;
+        }
+        if (!queued) {
+            entry(keys[0], now).waiting.push_back(ticket);
+            queued = true;
+        }
+        if (m_ended.wait_until(lock, giveUp) == std::cv_status::timeout) {
+            leave();
+            return 1;
+        }
     }
-    if (wait > Clock::duration::zero()) {
-        // Whole seconds, rounded up (Retry-After).
-        return (std::chrono::duration_cast<std::chrono::milliseconds>(wait).count() + 999) / 1000;
-    }
-    for (const std::string &key : keys)
-        ++entry(key, now).underWay;
-    return 0;
+}
+
+void LoginThrottle::stopWaiting(const std::string &key, std::uint64_t ticket)
+{
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return;
+    auto &waiting = it->second.waiting;
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), ticket), waiting.end());
 }
 
 void LoginThrottle::failed(const std::string &account, const std::string &address)
@@ -100,9 +139,10 @@ void LoginThrottle::end(const std::string &account, const std::string &address, 
             e.failures = 0;
             e.blockedUntil = {};
         }
-        if (e.failures == 0 && e.underWay == 0)
+        if (e.failures == 0 && e.underWay == 0 && e.waiting.empty())
             m_entries.erase(it);
     }
+    m_ended.notify_all();
 }
 
 LoginThrottle::Entry &LoginThrottle::entry(const std::string &key, Clock::time_point now)
@@ -119,7 +159,7 @@ void LoginThrottle::makeRoom(Clock::time_point now)
 {
     if (m_entries.size() < kMaxEntries)
         return;
-    const auto idle = [](const Entry &e) { return e.underWay == 0; };
+    const auto idle = [](const Entry &e) { return e.underWay == 0 && e.waiting.empty(); };
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         const Entry &e = it->second;
         if (idle(e) && now - e.lastFailure > kForgetAfter && e.blockedUntil <= now)

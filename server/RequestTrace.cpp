@@ -10,7 +10,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -162,12 +164,19 @@ void record(Database &db, const TraceLimits &limits, const httplib::Request &req
         }
         const std::string kind = anonymous ? "user_id IS NULL" : "user_id IS NOT NULL";
         const std::int64_t keep = anonymous ? limits.maxAnonymousRows : limits.maxRows;
+        // Counting the rows of a kind walks its index: done every 1 % of the
+        // kind's limit in writes, not on every write.
+        static std::atomic<std::uint64_t> writes[2];
+        const std::uint64_t every = std::uint64_t(std::max<std::int64_t>(keep / 100, 1));
+        const bool trim = ++writes[anonymous ? 1 : 0] % every == 0;
         db.transaction([&] {
             db.exec("INSERT INTO request_traces (id, method, path, status_code, duration_ms, user_id, company_id,"
                     " description, request_body, response_body, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                     {crypto::newId("trc"), req.method, text::cutUtf8(path, kMaxPathBytes), std::int64_t(res.status),
                      durationMs, text(call.userId), text(call.companyId), text(describe(req.method, path)),
                      jsonText(requestBody), jsonText(responseBody), clock::nowIso()});
+            if (!trim)
+                return;
             const std::int64_t rows = db.scalar("SELECT count(*) FROM request_traces WHERE " + kind);
             if (rows > keep)
                 db.exec("DELETE FROM request_traces WHERE rowid IN"

@@ -39,8 +39,9 @@ void noteCompany(const std::string &companyId);
 nlohmann::json masked(const nlohmann::json &value);
 
 // Writes the trace of an answered request; the oldest traces of its kind
-// (signed in or anonymous) go once there are more than the limits allow.
-// Never throws.
+// (signed in or anonymous) go once there are more than the limits allow,
+// checked every 1 % of the limit in writes of that kind (so a kind may pass
+// its limit by less than 1 % for a moment). Never throws.
 void record(Database &db, const TraceLimits &limits, const httplib::Request &req, const httplib::Response &res);
 
 } // namespace trace

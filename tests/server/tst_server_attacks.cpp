@@ -317,6 +317,18 @@ private slots:
     {
         auto server = startServer();
         QVERIFY2(server->isRunning(), qPrintable(server->errorString()));
+        // Sign-ins of one account at once with the right password all go
+        // through: checks under way wait for each other, they are not refused.
+        std::vector<std::future<int>> rightOnes;
+        for (int i = 0; i < 12; ++i) {
+            rightOnes.push_back(std::async(std::launch::async, [&] {
+                return ServerClient(server->port()).login(QStringLiteral("residente@torres-del-sol.pe"), kPassword)
+                    .reply.status;
+            }));
+        }
+        for (auto &f : rightOnes)
+            QCOMPARE(f.get(), 200);
+
         constexpr int kGuesses = 40;
         QElapsedTimer timer;
         timer.start();
