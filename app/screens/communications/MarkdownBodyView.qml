@@ -43,6 +43,7 @@ Item {
         readOnly: true
         selectByMouse: true
         selectByKeyboard: true
+        textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
         color: KavTheme.palette.ink
         selectionColor: KavColors.accent

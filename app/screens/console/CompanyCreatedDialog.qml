@@ -42,6 +42,7 @@ KavBox {
             Layout.fillWidth: true
             readOnly: true
             selectByMouse: true
+            textFormat: TextEdit.PlainText
             wrapMode: TextEdit.WrapAnywhere
             text: dialog.password
             font: KavText.display(24, Font.Black)
