@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kavelo"));
     QApplication::setApplicationName(QStringLiteral("Kavelo"));
     QApplication::setApplicationVersion(QStringLiteral(KAVELO_VERSION));
+    // Ties the window to the installed desktop entry (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("pe.kavelo.Kavelo"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     AppLauncher launcher(PlatformServices::desktop(), QStringLiteral(KAVELO_API_BASE_URL));
