@@ -4,6 +4,8 @@
 #include "core/LimaTime.h"
 #include "variants.h"
 
+#include <algorithm>
+
 Parcel Parcel::fromJson(const QJsonObject &o)
 {
     return fromJson(o, QDateTime::currentDateTimeUtc());

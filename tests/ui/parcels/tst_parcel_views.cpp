@@ -126,7 +126,7 @@ private slots:
         QVERIFY(ui->findByName(newest.spokenCode()));
         QVERIFY(newest.spokenCode().endsWith(QStringList(m_code.split(QString(), Qt::SkipEmptyParts)).join(' ')));
         QVERIFY(ui->findAccessible(QAccessible::Graphic, QStringLiteral("Código QR")));
-        QVERIFY(ui->findByName(QStringLiteral("Entregados (últimos 30 días)")));
+        QVERIFY(screen->historyStart() > 0);
         showBothThemes(*ui, QStringLiteral("ResidentPaquetesScreen"));
     }
 
@@ -143,6 +143,7 @@ private slots:
         QVERIFY(ui->tapName(QStringLiteral("Cerrar")));
         QVERIFY(ui->findByName(QStringLiteral("4 paquetes por entregar")));
 
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("Código de retiro"))); // that sheet has gone
         QVERIFY(typeCodeAtTheDesk(*ui, m_code));
         QVERIFY(ui->waitForName(QStringLiteral("¡Paquete entregado!")));
         QVERIFY(ui->findByName(QStringLiteral("Entregado")));
@@ -150,6 +151,7 @@ private slots:
         QVERIFY(tapButton(*ui, QStringLiteral("Listo")));
         QVERIFY(ui->waitForName(QStringLiteral("3 paquetes por entregar")));
         QTRY_VERIFY(!ui->findByName(Description));
+        QTRY_VERIFY(!ui->findByName(QStringLiteral("¡Paquete entregado!")));
 
         // The same code a second time is refused.
         QVERIFY(typeCodeAtTheDesk(*ui, m_code));
