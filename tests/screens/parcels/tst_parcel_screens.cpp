@@ -11,6 +11,7 @@
 #include "models/ChipOption.h"
 #include "models/parcels/Parcel.h"
 #include "models/parcels/PickupCode.h"
+#include "platform/MemoryImagePicker.h"
 #include "platform/MemoryWidgetBridge.h"
 #include "screens/Navigator.h"
 #include "screens/access/ReceptionHomeScreen.h"
@@ -22,6 +23,8 @@
 #include "screens/parcels/ResidentPaquetesScreen.h"
 #include "session/ApiClient.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 
 using namespace kavelo::test;
@@ -37,6 +40,17 @@ const QString SanIsidro = QStringLiteral("bld-tds-1");
 bool loaded(const ScreenBase &screen)
 {
     return QTest::qWaitFor([&] { return !screen.loading(); }, 10000);
+}
+
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 QStringList carriers(const QList<Parcel> &parcels)
@@ -58,6 +72,7 @@ class TestParcelScreens : public QObject
 
     AppFixture &fx() { return *m_fx; }
     MemoryWidgetBridge &widget() { return static_cast<MemoryWidgetBridge &>(*fx().context->platform().widgetBridge); }
+    MemoryImagePicker &picker() { return static_cast<MemoryImagePicker &>(*fx().context->platform().imagePicker); }
 
     bool signInAs(const QString &email)
     {
@@ -238,6 +253,41 @@ private slots:
         sheet.submit();
         QVERIFY(done.wait(10000));
         QVERIFY(done.first().first().toBool());
+    }
+
+    // The photo goes through the image upload and reaches the resident.
+    void registrationWithAPhoto()
+    {
+        QVERIFY(signInAs(Desk));
+        RegisterParcelSheet sheet;
+        sheet.setProperty("buildingId", SanIsidro);
+        sheet.open();
+        QTRY_VERIFY(!sheet.unitsLoading());
+        sheet.setUnitIndex(sheet.unitNumbers().indexOf("A-301"));
+        sheet.chooseCarrier(QStringLiteral("DHL"));
+        sheet.setProperty("description", QStringLiteral("Caja con foto"));
+
+        picker().next = std::nullopt; // cancelled: nothing changes
+        sheet.pickPhoto();
+        QVERIFY(loaded(sheet));
+        QVERIFY(!sheet.hasPhoto());
+        picker().next = PickedImage{pngBytes(), QStringLiteral("paquete.png"), QStringLiteral("image/png")};
+        sheet.pickPhoto();
+        QVERIFY(sheet.uploading());
+        QVERIFY(loaded(sheet));
+        QVERIFY2(sheet.photoUrl().contains("/uploads/parcels/"), qPrintable(sheet.photoUrl()));
+        QCOMPARE(picker().requests.last().source, ImageSource::Camera);
+
+        QSignalSpy done(&sheet, &ScreenBase::finished);
+        sheet.submit();
+        QVERIFY(done.wait(10000));
+        QVERIFY(signInAs(Resident));
+        ResidentPaquetesScreen mine;
+        mine.load();
+        QVERIFY(loaded(mine));
+        const Parcel newest = mine.parcels().first();
+        QCOMPARE(newest.descriptionText(), QStringLiteral("Caja con foto"));
+        QCOMPARE(newest.photoUrlText(), sheet.photoUrl());
     }
 
     // Every kind of code gets its own message and hands nothing over.
