@@ -36,11 +36,15 @@ nlohmann::json dashboardJson(Database &db, DocumentStore &documents, const std::
                                        [](const Document &d) { return records::isOpenClaim(d.data); });
     const auto pendingFees = countWhere(documents, records::kFees, buildingId,
                                         [](const Document &d) { return records::isPendingFee(d.data); });
+    const auto parcelsWaiting = countWhere(documents, records::kParcels, buildingId, [](const Document &d) {
+        return d.data.value("status", std::string()) == "WAITING";
+    });
     return {
         {"residents", residents::countActive(db, buildingId)},
         {"visitsToday", visitsToday},
         {"openClaims", openClaims},
         {"pendingFees", pendingFees},
+        {"parcelsWaiting", parcelsWaiting},
     };
 }
 

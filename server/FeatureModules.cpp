@@ -33,7 +33,7 @@ struct RoutePrefix {
 };
 
 // The first prefix that matches decides, so the narrower ones come first.
-constexpr std::array<RoutePrefix, 28> kRoutes{{
+constexpr std::array<RoutePrefix, 30> kRoutes{{
     {"/buildings/{buildingId}/fees/delinquency-dashboard", kCollections},
     {"/buildings/{buildingId}/collections", kCollections},
     {"/me/debt-summary", kCollections},
@@ -47,6 +47,8 @@ constexpr std::array<RoutePrefix, 28> kRoutes{{
     {"/me/assemblies", kAssemblies},
     {"/buildings/{buildingId}/visits", "visitas"},
     {"/me/visits", "visitas"},
+    {"/buildings/{buildingId}/parcels", "visitas"},
+    {"/me/parcels", "visitas"},
     {"/buildings/{buildingId}/vehicles", "vehiculos"},
     {"/me/vehicles", "vehiculos"},
     {"/buildings/{buildingId}/bookings", "reservas"},

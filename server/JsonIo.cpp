@@ -131,6 +131,19 @@ std::string requireText(const json &body, const char *key, const std::string &mi
     return trimmed;
 }
 
+std::optional<std::string> optionalText(const json &body, const char *key, std::size_t maxLength)
+{
+    const auto value = optionalString(body, key);
+    if (!value)
+        return std::nullopt;
+    std::string trimmed = text::trim(*value);
+    if (trimmed.empty())
+        return std::nullopt;
+    if (trimmed.size() > maxLength)
+        throw HttpError(400, std::string("El campo \"") + key + "\" es demasiado largo");
+    return trimmed;
+}
+
 std::optional<std::int64_t> optionalInteger(const json &body, const char *key, std::int64_t min, std::int64_t max,
                                             const std::string &message)
 {

@@ -48,6 +48,9 @@ std::optional<std::string> optionalString(const json &body, const char *key);  /
 // A trimmed text that must not be empty (400 `missing` otherwise) nor longer
 // than maxLength bytes (400 naming the field).
 std::string requireText(const json &body, const char *key, const std::string &missing, std::size_t maxLength);
+// A trimmed optional text: absent, null or blank gives nullopt; longer than
+// maxLength bytes is a 400 naming the field.
+std::optional<std::string> optionalText(const json &body, const char *key, std::size_t maxLength);
 
 // The one reader of integer fields. Absent or null → nullopt; a whole number
 // within [min, max] → its value; anything else (text, a fraction, a number

@@ -18,6 +18,8 @@ inline constexpr const char *kPosts = "posts";
 inline constexpr const char *kNotifications = "notifications";
 inline constexpr const char *kDocuments = "documents";
 inline constexpr const char *kVehicles = "vehicles";
+// Parcels received at the front desk for a unit (ParcelRoutes.cpp).
+inline constexpr const char *kParcels = "parcels";
 inline constexpr const char *kPaymentMethods = "paymentMethods";
 inline constexpr const char *kServices = "services";
 inline constexpr const char *kMeterReadings = "meterReadings";

@@ -34,7 +34,7 @@ thread_local Current current;
 bool isSecretName(const std::string &name)
 {
     const std::string lowered = text::lower(name);
-    for (const char *word : {"password", "token", "secret"}) {
+    for (const char *word : {"password", "token", "secret", "pickupcode"}) {
         if (lowered.find(word) != std::string::npos)
             return true;
     }

@@ -152,6 +152,17 @@ std::vector<std::string> activeUserIds(Database &db, const std::string &building
     return out;
 }
 
+std::vector<std::string> unitUserIds(Database &db, const std::string &unitId)
+{
+    std::vector<std::string> out;
+    for (const auto &row : db.query("SELECT DISTINCT r.user_id FROM residencies r JOIN users s ON s.id = r.user_id"
+                                    " WHERE r.unit_id = ? AND r.is_active = 1 AND s.is_active = 1"
+                                    " ORDER BY r.user_id",
+                                    {unitId}))
+        out.push_back(row.text("user_id"));
+    return out;
+}
+
 std::vector<std::string> buildingIdsOf(Database &db, const std::string &userId, const std::string &companyId)
 {
     std::vector<std::string> out;

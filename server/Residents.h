@@ -75,6 +75,8 @@ std::int64_t countActive(Database &db, const std::string &buildingId);
 // The accounts living in the building: distinct users with an active
 // residency there and an enabled account, in id order.
 std::vector<std::string> activeUserIds(Database &db, const std::string &buildingId);
+// The accounts living in the unit, the same way.
+std::vector<std::string> unitUserIds(Database &db, const std::string &unitId);
 
 // The unit of the user's first active residency in the building.
 struct Home {

@@ -32,6 +32,7 @@ constexpr AppStrings::Entry kTable[] = {
     {u"residents", {u"Residentes", u"Residents", u"住户", u"Residentes"}},
     {u"visits", {u"Visitas", u"Visits", u"访客", u"Visitas"}},
     {u"vehicles", {u"Vehículos", u"Vehicles", u"车辆", u"Veículos"}},
+    {u"parcels", {u"Paquetes", u"Parcels", u"包裹", u"Encomendas"}},
     {u"bookings", {u"Reservas", u"Bookings", u"预订", u"Reservas"}},
     {u"claims", {u"Reclamos", u"Claims", u"投诉", u"Reclamações"}},
     {u"newsLabel", {u"Noticias", u"News", u"公告", u"Notícias"}},

@@ -46,6 +46,7 @@ class AppStrings
     Q_PROPERTY(QString residents READ residents CONSTANT)
     Q_PROPERTY(QString visits READ visits CONSTANT)
     Q_PROPERTY(QString vehicles READ vehicles CONSTANT)
+    Q_PROPERTY(QString parcels READ parcels CONSTANT)
     Q_PROPERTY(QString bookings READ bookings CONSTANT)
     Q_PROPERTY(QString claims READ claims CONSTANT)
     Q_PROPERTY(QString newsLabel READ newsLabel CONSTANT)
@@ -125,6 +126,7 @@ public:
     QString residents() const { return text(QStringLiteral("residents")); }
     QString visits() const { return text(QStringLiteral("visits")); }
     QString vehicles() const { return text(QStringLiteral("vehicles")); }
+    QString parcels() const { return text(QStringLiteral("parcels")); }
     QString bookings() const { return text(QStringLiteral("bookings")); }
     QString claims() const { return text(QStringLiteral("claims")); }
     QString newsLabel() const { return text(QStringLiteral("newsLabel")); }

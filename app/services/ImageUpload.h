@@ -15,6 +15,7 @@ inline const QString paymentMethods = QStringLiteral("payment-methods");
 inline const QString meterReadings = QStringLiteral("meter-readings");
 inline const QString utilityReceipts = QStringLiteral("utility-receipts");
 inline const QString claimEvidence = QStringLiteral("claim-evidence");
+inline const QString parcels = QStringLiteral("parcels");
 } // namespace uploadfolders
 
 // Lets the user pick (or take) an image and uploads it with a multipart POST

@@ -101,7 +101,7 @@ QCoro::Task<> WidgetService::updateAdmin(QString buildingName, QString userName,
 }
 
 QCoro::Task<> WidgetService::updateReception(std::optional<QString> buildingName, QString userName,
-                                             qint64 openClaims, qint64 visitsToday)
+                                             qint64 openClaims, qint64 visitsToday, qint64 parcelsWaiting)
 {
     return write(QStringLiteral("updateReception"),
                  {
@@ -110,6 +110,7 @@ QCoro::Task<> WidgetService::updateReception(std::optional<QString> buildingName
                      {QStringLiteral("kavelo_building"), buildingName.value_or(QString())},
                      {QStringLiteral("kavelo_visits"), count(visitsToday)},
                      {QStringLiteral("kavelo_claims"), count(openClaims)},
+                     {QStringLiteral("kavelo_parcels"), count(parcelsWaiting)},
                      {QStringLiteral("kavelo_alert"), QString()},
                  },
                  adminReceiver);

@@ -31,7 +31,7 @@ public:
     QCoro::Task<> updateAdmin(QString buildingName, QString userName, qint64 openClaims, qint64 pendingFees,
                               qint64 residents, qint64 visitsToday);
     QCoro::Task<> updateReception(std::optional<QString> buildingName, QString userName, qint64 openClaims,
-                                  qint64 visitsToday);
+                                  qint64 visitsToday, qint64 parcelsWaiting);
     QCoro::Task<> updateProvider(qint64 claimsInProgress, std::optional<QString> firstClaimTitle, QString userName,
                                  qint64 openClaims);
     QCoro::Task<> updateSuperAdmin(QString userName, qint64 openFeedback, qint64 buildings, qint64 companies,

@@ -51,20 +51,6 @@ constexpr const char *kOtherBuildingCode = "El código QR pertenece a otro edifi
 
 // ---- shared helpers ----
 
-// A trimmed optional text: absent, null or blank gives nothing.
-std::optional<std::string> optionalText(const json &body, const char *key, std::size_t maxLength)
-{
-    auto value = optionalString(body, key);
-    if (!value)
-        return std::nullopt;
-    std::string trimmed = text::trim(*value);
-    if (trimmed.empty())
-        return std::nullopt;
-    if (trimmed.size() > maxLength)
-        throw HttpError(400, std::string("El campo \"") + key + "\" es demasiado largo");
-    return trimmed;
-}
-
 json orNull(const std::optional<std::string> &value)
 {
     return value ? json(*value) : json(nullptr);

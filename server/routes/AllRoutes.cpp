@@ -18,6 +18,7 @@ void registerAllRoutes(Router &router, bool testControls)
     registerCommunicationRoutes(router);
     registerDocumentRoutes(router);
     registerAccessRoutes(router);
+    registerParcelRoutes(router);
     registerPenaltyRoutes(router);
     registerDelinquencyRoutes(router);
     registerCollectionRoutes(router);

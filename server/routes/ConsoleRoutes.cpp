@@ -70,20 +70,6 @@ Company requireCompany(Database &db, const std::string &id)
     return std::move(*company);
 }
 
-// A trimmed text; nullopt when absent, null or blank.
-std::optional<std::string> optionalText(const json &body, const char *key, std::size_t maxLength)
-{
-    const auto value = optionalString(body, key);
-    if (!value)
-        return std::nullopt;
-    std::string trimmed = text::trim(*value);
-    if (trimmed.empty())
-        return std::nullopt;
-    if (trimmed.size() > maxLength)
-        throw HttpError(400, std::string("El campo \"") + key + "\" es demasiado largo");
-    return trimmed;
-}
-
 bool isSubdomain(const std::string &value)
 {
     static const std::regex pattern("^[a-z0-9]([a-z0-9-]{0,61}[a-z0-9])?$");

@@ -18,6 +18,7 @@ void registerResidentHomeRoutes(Router &router);
 void registerCommunicationRoutes(Router &router);
 void registerDocumentRoutes(Router &router);
 void registerAccessRoutes(Router &router);
+void registerParcelRoutes(Router &router);
 void registerFeeRoutes(Router &router);
 void registerPenaltyRoutes(Router &router);
 void registerDelinquencyRoutes(Router &router);

@@ -12,6 +12,7 @@ void seedDatabase(Database &db, const std::string &kind, const std::string &demo
             seed::demoAccounts(db, demoPassword);
             seed::demoBuildings(db);
             seed::demoActivity(db);
+            seed::demoParcels(db);
             seed::demoCommunications(db);
             seed::demoDocuments(db);
             // Before the finance records, so the fee list still opens on those.

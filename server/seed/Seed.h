@@ -30,6 +30,8 @@ void demoAssemblies(Database &db);
 void demoAgenda(Database &db);
 // Delinquency brackets, rules and payment commitments (before demoFinance).
 void demoCollections(Database &db);
+// Parcels at the front desk, waiting and handed over (document records).
+void demoParcels(Database &db);
 // Feedback, subscriptions, release notes and push devices (document records).
 void demoConsole(Database &db);
 } // namespace seed

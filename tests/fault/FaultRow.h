@@ -71,6 +71,7 @@ QList<FaultRow> financeRows();
 QList<FaultRow> communityRows();
 QList<FaultRow> communicationsRows();
 QList<FaultRow> accessRows();
+QList<FaultRow> parcelRows();
 QList<FaultRow> consoleRows();
 QList<FaultRow> settingsRows();
 

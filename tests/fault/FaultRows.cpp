@@ -8,7 +8,8 @@ QList<FaultRow> allRows()
         {"account", accountRows},   {"property", propertyRows},
         {"people", peopleRows},     {"finance", financeRows},
         {"community", communityRows}, {"communications", communicationsRows},
-        {"access", accessRows},     {"console", consoleRows},
+        {"access", accessRows},     {"parcels", parcelRows},
+        {"console", consoleRows},
         {"settings", settingsRows},
     };
     QList<FaultRow> out;

@@ -1,5 +1,6 @@
 #include "ServerClient.h"
 
+#include <QDebug>
 #include <QJsonDocument>
 
 QJsonObject Reply::json() const
@@ -110,4 +111,33 @@ SignIn ServerClient::login(const QString &email, const QString &password, const 
     out.refreshToken = json.value(QStringLiteral("refreshToken")).toString();
     out.user = json.value(QStringLiteral("user")).toObject();
     return out;
+}
+
+SignedInAccounts::SignedInAccounts(ServerClient &client, QString password)
+    : m_client(client)
+    , m_password(std::move(password))
+{
+}
+
+void SignedInAccounts::selectCompanyFor(const QString &email, const QString &companyId)
+{
+    m_companies.insert(email, companyId);
+    m_tokens.remove(email);
+}
+
+Auth SignedInAccounts::as(const QString &email)
+{
+    if (!m_tokens.contains(email)) {
+        const SignIn s = m_client.login(email, m_password);
+        if (s.reply.status != 200)
+            qWarning() << "sign-in of" << email << "answered" << s.reply.status << s.reply.body;
+        QString token = s.accessToken;
+        if (m_companies.contains(email)) {
+            const Reply chosen = m_client.post(QStringLiteral("/auth/select-tenant"),
+                                               {{QStringLiteral("companyId"), m_companies.value(email)}}, {token});
+            token = chosen.json().value(QStringLiteral("accessToken")).toString();
+        }
+        m_tokens.insert(email, token);
+    }
+    return {m_tokens.value(email), {}};
 }

@@ -7,6 +7,8 @@
 
 #include <httplib.h>
 
+#include <QHash>
+
 #include <string>
 #include <vector>
 
@@ -55,4 +57,23 @@ private:
     static std::string apiPath(const QString &path);
     static Reply toReply(const httplib::Result &result);
     httplib::Client m_client;
+};
+
+// One sign-in per account, its access token kept for the requests that
+// follow. An account of several companies is signed into the company given
+// for it (POST /auth/select-tenant).
+class SignedInAccounts {
+public:
+    SignedInAccounts(ServerClient &client, QString password);
+
+    // The account's bearer token, no X-Tenant.
+    Auth as(const QString &email);
+    void selectCompanyFor(const QString &email, const QString &companyId);
+    void clear() { m_tokens.clear(); }
+
+private:
+    ServerClient &m_client;
+    QString m_password;
+    QHash<QString, QString> m_tokens;
+    QHash<QString, QString> m_companies;
 };

@@ -115,13 +115,13 @@ private slots:
         QTest::addColumn<QJsonObject>("figures");
         QTest::newRow("San Isidro") << "bld-tds-1"
                                     << QJsonObject{{"residents", 6}, {"visitsToday", 3}, {"openClaims", 3},
-                                                   {"pendingFees", 12}};
+                                                   {"pendingFees", 12}, {"parcelsWaiting", 3}};
         QTest::newRow("Miraflores") << "bld-tds-2"
                                     << QJsonObject{{"residents", 2}, {"visitsToday", 1}, {"openClaims", 0},
-                                                   {"pendingFees", 0}};
+                                                   {"pendingFees", 0}, {"parcelsWaiting", 1}};
         QTest::newRow("empty building") << "bld-tds-3"
                                         << QJsonObject{{"residents", 0}, {"visitsToday", 0}, {"openClaims", 0},
-                                                       {"pendingFees", 0}};
+                                                       {"pendingFees", 0}, {"parcelsWaiting", 0}};
     }
 
     void dashboardFiguresFromSeed()

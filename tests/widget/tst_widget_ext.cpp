@@ -101,12 +101,14 @@ private slots:
 
         QTemporaryDir dir;
         const QString store = writeStore(dir, {{"kavelo_claims", stored}, {"kavelo_residents", stored},
-                                               {"kavelo_visits", stored}, {"kavelo_pending_fees", stored}});
+                                               {"kavelo_visits", stored}, {"kavelo_pending_fees", stored},
+                                               {"kavelo_parcels", stored}});
         const KaveloEntry entry = KaveloEntry::load(store, noon);
         QCOMPARE(entry.claims, shown);
         QCOMPARE(entry.residents, shown);
         QCOMPARE(entry.visitsToday, shown);
         QCOMPARE(entry.pendingFees, shown);
+        QCOMPARE(entry.parcels, shown);
     }
 
     void debtOk_data()
@@ -147,6 +149,7 @@ private slots:
                                                   {"kavelo_residents", "48"},
                                                   {"kavelo_visits", "5"},
                                                   {"kavelo_pending_fees", "7"},
+                                                  {"kavelo_parcels", "4"},
                                                   {"kavelo_alert", "@home; a=b"},
                                               });
         const KaveloEntry entry = KaveloEntry::load(store, noon);
@@ -163,6 +166,7 @@ private slots:
         expected.residents = 48;
         expected.visitsToday = 5;
         expected.pendingFees = 7;
+        expected.parcels = 4;
         expected.lastAlert = "@home; a=b";
         QCOMPARE(entry, expected);
     }
@@ -447,7 +451,7 @@ private slots:
                                << QStringList{"RESIDENTES=48", "VISITAS HOY=5", "RECLAMOS=3", "CUOTAS PEND.=7"};
         QTest::newRow("reception") << "RECEPTION"
                                    << QStringList{"RECEPCIÓN", "Torre A", "Hola, Ana", "⚡ Corte de agua"}
-                                   << QStringList{"VISITAS HOY=5", "RECLAMOS=3"};
+                                   << QStringList{"VISITAS HOY=5", "RECLAMOS=3", "PAQUETES POR ENTREGAR=2"};
         QTest::newRow("provider") << "PROVIDER" << QStringList{"PROVEEDOR", "Ana", "⚡ Corte de agua"}
                                   << QStringList{"ABIERTOS=3", "EN PROCESO=7"};
         QTest::newRow("superadmin") << "SUPER_ADMIN" << QStringList{"SUPER ADMIN · Ana", "⚡ Corte de agua"}
@@ -471,6 +475,7 @@ private slots:
         entry.residents = 48;
         entry.visitsToday = 5;
         entry.pendingFees = 7;
+        entry.parcels = 2;
         entry.lastAlert = "Corte de agua";
         const CardBody body = KaveloWidgetEntryView::body(entry);
         QCOMPARE(body.texts(), texts);
@@ -492,7 +497,7 @@ private slots:
         QTest::newRow("admin") << "ADMIN" << QStringList{"Edificio", "Administrador"}
                                << QStringList{"RESIDENTES=0", "VISITAS HOY=0", "RECLAMOS=0", "CUOTAS PEND.=0"};
         QTest::newRow("reception") << "RECEPTION" << QStringList{"RECEPCIÓN", "", "Hola, "}
-                                   << QStringList{"VISITAS HOY=0", "RECLAMOS=0"};
+                                   << QStringList{"VISITAS HOY=0", "RECLAMOS=0", "PAQUETES POR ENTREGAR=0"};
         QTest::newRow("provider") << "PROVIDER" << QStringList{"PROVEEDOR", "Proveedor"}
                                   << QStringList{"ABIERTOS=Al día", "EN PROCESO=0"};
         QTest::newRow("superadmin") << "SUPER_ADMIN" << QStringList{"SUPER ADMIN · "}

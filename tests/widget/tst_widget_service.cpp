@@ -28,9 +28,9 @@ QCoro::Task<> runUpdate(WidgetService &service, const QString &update)
     if (update == u"admin")
         return service.updateAdmin(QStringLiteral("Torre A"), QStringLiteral("Luis Soto"), 4, 7, 48, 3);
     if (update == u"reception")
-        return service.updateReception(QStringLiteral("Torre B"), QStringLiteral("Rosa"), 2, 5);
+        return service.updateReception(QStringLiteral("Torre B"), QStringLiteral("Rosa"), 2, 5, 4);
     if (update == u"reception without building")
-        return service.updateReception(std::nullopt, QStringLiteral("Rosa"), 0, 0);
+        return service.updateReception(std::nullopt, QStringLiteral("Rosa"), 0, 0, 0);
     if (update == u"provider")
         return service.updateProvider(2, QStringLiteral("Fuga en baño"), QStringLiteral("Pedro"), 4);
     if (update == u"provider without claims")
@@ -124,12 +124,12 @@ private slots:
         QTest::newRow("reception")
             << "reception"
             << Store{{"kavelo_role", "RECEPTION"}, {"kavelo_name", "Rosa"}, {"kavelo_building", "Torre B"},
-                     {"kavelo_visits", "5"}, {"kavelo_claims", "2"}, {"kavelo_alert", ""}}
+                     {"kavelo_visits", "5"}, {"kavelo_claims", "2"}, {"kavelo_parcels", "4"}, {"kavelo_alert", ""}}
             << "AdminWidgetProvider";
         QTest::newRow("reception without building")
             << "reception without building"
             << Store{{"kavelo_role", "RECEPTION"}, {"kavelo_name", "Rosa"}, {"kavelo_building", ""},
-                     {"kavelo_visits", "0"}, {"kavelo_claims", "0"}, {"kavelo_alert", ""}}
+                     {"kavelo_visits", "0"}, {"kavelo_claims", "0"}, {"kavelo_parcels", "0"}, {"kavelo_alert", ""}}
             << "AdminWidgetProvider";
         QTest::newRow("provider")
             << "provider"

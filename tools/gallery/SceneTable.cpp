@@ -17,6 +17,7 @@ QList<Scene> allScenes()
     scenes += communicationsScenes();
     scenes += helpScenes();
     scenes += accessScenes();
+    scenes += parcelScenes();
     scenes += financeScenes();
     scenes += communityScenes();
     scenes += communityAssemblyScenes();

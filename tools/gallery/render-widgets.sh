@@ -72,6 +72,7 @@ kavelo_name=Rosa
 kavelo_building=Torre Miraflores
 kavelo_visits=9
 kavelo_claims=0
+kavelo_parcels=4
 kavelo_alert=
 '
 

@@ -54,6 +54,7 @@ KaveloEntry KaveloEntry::load(const QString &storeFile, const QDateTime &now)
     entry.residents = StoreValues::parseInteger(text(store, QStringLiteral("kavelo_residents"), QStringLiteral("0")));
     entry.visitsToday = StoreValues::parseInteger(text(store, QStringLiteral("kavelo_visits"), QStringLiteral("0")));
     entry.pendingFees = StoreValues::parseInteger(text(store, QStringLiteral("kavelo_pending_fees"), QStringLiteral("0")));
+    entry.parcels = StoreValues::parseInteger(text(store, QStringLiteral("kavelo_parcels"), QStringLiteral("0")));
     entry.lastAlert = text(store, QStringLiteral("kavelo_alert"), entry.lastAlert);
     return entry;
 }

@@ -18,6 +18,7 @@ struct KaveloEntry
     qint64 residents = 0;
     qint64 visitsToday = 0;
     qint64 pendingFees = 0;
+    qint64 parcels = 0;         // waiting at the front desk
     QString lastAlert;
 
     // Every field at its value-when-missing, dated now.

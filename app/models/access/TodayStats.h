@@ -9,9 +9,11 @@ class TodayStats
     QML_VALUE_TYPE(todayStats)
     Q_PROPERTY(int visitsToday MEMBER visitsToday CONSTANT)
     Q_PROPERTY(int openClaims MEMBER openClaims CONSTANT)
+    Q_PROPERTY(int parcelsWaiting MEMBER parcelsWaiting CONSTANT)
 public:
     int visitsToday = 0;
     int openClaims = 0;
+    int parcelsWaiting = 0;
 
     // Null or absent figures give 0.
     static TodayStats fromJson(const QJsonObject &o);

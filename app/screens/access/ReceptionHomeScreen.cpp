@@ -130,6 +130,12 @@ void ReceptionHomeScreen::selectBuilding(int index)
     loadStatsTask(*m_selectedId);
 }
 
+void ReceptionHomeScreen::reloadStats()
+{
+    if (m_selectedId)
+        loadStatsTask(*m_selectedId);
+}
+
 QCoro::Task<> ReceptionHomeScreen::loadStatsTask(QString buildingId)
 {
     auto alive = guard();
@@ -147,7 +153,8 @@ QCoro::Task<> ReceptionHomeScreen::loadStatsTask(QString buildingId)
                 name = b.name;
         }
         // Published without waiting; the widget's outcome is not the desk's.
-        context().widgets().updateReception(name, userName(), stats.openClaims, stats.visitsToday);
+        context().widgets().updateReception(name, userName(), stats.openClaims, stats.visitsToday,
+                                            stats.parcelsWaiting);
     } catch (const std::exception &e) {
         if (!alive || serial != m_statsSerial)
             co_return;
@@ -161,7 +168,7 @@ QCoro::Task<> ReceptionHomeScreen::loadStatsTask(QString buildingId)
 
 void ReceptionHomeScreen::setMode(int mode)
 {
-    if (mode != Visits && mode != Vehicles)
+    if (mode != Visits && mode != Vehicles && mode != Parcels)
         return;
     const bool changed = mode != m_mode;
     m_mode = mode;
@@ -185,7 +192,7 @@ void ReceptionHomeScreen::validateScanned(const QString &value)
 void ReceptionHomeScreen::validate(const QString &text)
 {
     const QString token = extractQrToken(text);
-    if (!m_selectedId || token.isEmpty())
+    if (!m_selectedId || token.isEmpty() || m_mode == Parcels)
         return;
     validateTask(token);
 }

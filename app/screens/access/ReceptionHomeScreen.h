@@ -32,7 +32,9 @@ class ReceptionHomeScreen : public ScreenBase
     Q_PROPERTY(bool hasStats READ hasStats NOTIFY statsChanged)
     Q_PROPERTY(int visitsToday READ visitsToday NOTIFY statsChanged)
     Q_PROPERTY(int openClaims READ openClaims NOTIFY statsChanged)
-    // 0 = visits, 1 = vehicles.
+    // The chosen building's id, "" while there is none.
+    Q_PROPERTY(QString buildingId READ buildingIdText NOTIFY buildingsChanged)
+    // 0 = visits, 1 = vehicles, 2 = parcels.
     Q_PROPERTY(int mode READ mode NOTIFY modeChanged)
     Q_PROPERTY(QString cardTitle READ cardTitle NOTIFY modeChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
@@ -45,7 +47,7 @@ class ReceptionHomeScreen : public ScreenBase
     Q_PROPERTY(ScannedVehicle scannedVehicle READ scannedVehicleValue NOTIFY resultChanged)
 
 public:
-    enum Mode { Visits = 0, Vehicles = 1 };
+    enum Mode { Visits = 0, Vehicles = 1, Parcels = 2 };
     Q_ENUM(Mode)
 
     static inline const QString ValidateError = QStringLiteral("QR inválido o error al validar");
@@ -67,9 +69,11 @@ public:
     bool showBuildingPicker() const { return m_buildings.size() > 1; }
     int selectedIndex() const;
     std::optional<QString> selectedBuildingId() const { return m_selectedId; }
+    QString buildingIdText() const { return m_selectedId.value_or(QString()); }
     bool hasStats() const { return m_stats.has_value(); }
     int visitsToday() const { return m_stats ? m_stats->visitsToday : 0; }
     int openClaims() const { return m_stats ? m_stats->openClaims : 0; }
+    int parcelsWaiting() const { return m_stats ? m_stats->parcelsWaiting : 0; }
     int mode() const { return m_mode; }
     QString cardTitle() const;
     QString code() const { return m_code; }
@@ -90,6 +94,8 @@ public:
     // The drop-down: another building and its figures; the result and the
     // messages stay.
     Q_INVOKABLE void selectBuilding(int index);
+    // The figures again (a parcel was registered or handed over).
+    Q_INVOKABLE void reloadStats();
     // A mode tab: clears the code, the result and the messages.
     Q_INVOKABLE void setMode(int mode);
     // "Validar" and the code field's done action: the typed code, trimmed.

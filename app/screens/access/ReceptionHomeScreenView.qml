@@ -138,9 +138,28 @@ Rectangle {
                         active: page.logic.mode === ReceptionHomeScreen.Vehicles
                         onClicked: page.logic.setMode(ReceptionHomeScreen.Vehicles)
                     }
+                    DeskModeTab {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        icon: "inventory_2"
+                        text: "Paquetes"
+                        active: page.logic.mode === ReceptionHomeScreen.Parcels
+                        onClicked: page.logic.setMode(ReceptionHomeScreen.Parcels)
+                    }
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    active: page.logic.mode === ReceptionHomeScreen.Parcels && page.logic.buildingId !== ""
+                    visible: active
+
+                    sourceComponent: ReceptionPaquetesScreenView {
+                        buildingId: page.logic.buildingId
+                        onParcelsUpdated: page.logic.reloadStats()
+                    }
                 }
                 BrutalCard {
                     Layout.fillWidth: true
+                    visible: page.logic.mode !== ReceptionHomeScreen.Parcels
 
                     ColumnLayout {
                         spacing: KavMetrics.spaceM

@@ -123,19 +123,25 @@ QCoro::Task<> ResidentHomeScreen::loadTask()
         return ResidentSummary::nextBookingLabel(answer, clock);
     };
     const Reader<QString> readAlert = &ResidentSummary::lastAlertTitle;
+    const Reader<int> readParcels = [](const QJsonValue &answer) -> std::optional<int> {
+        return ResidentSummary::countWaitingParcels(answer);
+    };
     const QString debtPath = QStringLiteral("/me/debt-summary");
     const QString claimsPath = QStringLiteral("/me/claims");
     const QString bookingsPath = QStringLiteral("/me/bookings");
     const QString alertsPath = QStringLiteral("/me/alerts");
+    const QString parcelsPath = QStringLiteral("/me/parcels");
     QCoro::Task<std::optional<double>> debt = fetchFigure<double>(on.debt, client, debtPath, readDebt, this);
     QCoro::Task<std::optional<int>> claims = fetchFigure<int>(on.claims, client, claimsPath, readClaims, this);
     QCoro::Task<std::optional<QString>> booking =
         fetchFigure<QString>(on.bookings, client, bookingsPath, readBooking, this);
     QCoro::Task<std::optional<QString>> alert = fetchFigure<QString>(on.alerts, client, alertsPath, readAlert, this);
+    QCoro::Task<std::optional<int>> parcels = fetchFigure<int>(on.parcels, client, parcelsPath, readParcels, this);
     summary.debt = co_await debt;
     summary.openClaims = co_await claims;
     summary.nextBooking = co_await booking;
     summary.lastAlert = co_await alert;
+    summary.parcelsWaiting = co_await parcels;
     if (!alive)
         co_return;
 

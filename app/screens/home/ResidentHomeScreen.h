@@ -32,6 +32,8 @@ class ResidentHomeScreen : public ScreenBase
     Q_PROPERTY(bool showSummary READ showSummary NOTIFY dataChanged)
     // SummaryTile values.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY dataChanged)
+    // "Tienes 2 paquetes en recepción", or "" when none waits.
+    Q_PROPERTY(QString parcelsLine READ parcelsLine NOTIFY dataChanged)
 
 public:
     static inline const QString LoadError = QStringLiteral("No se pudo cargar tu perfil");
@@ -50,6 +52,7 @@ public:
     bool showSummary() const { return m_loaded && m_summary.modules.any(); }
     QVariantList tiles() const { return m_loaded ? m_summary.tiles() : QVariantList(); }
     const ResidentSummary &summary() const { return m_summary; }
+    QString parcelsLine() const { return m_loaded ? m_summary.parcelsLine() : QString(); }
 
     // "Buenos días" before 12, "Buenas tardes" from 12 to 18, "Buenas noches"
     // from 19.

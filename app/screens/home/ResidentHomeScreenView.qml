@@ -95,6 +95,34 @@ KavScreenScaffold {
                 }
             }
 
+            BrutalCard {
+                id: parcelsCard
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                visible: page.screen.parcelsLine !== ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: page.screen.parcelsLine
+
+                RowLayout {
+                    spacing: 12
+
+                    KavIcon {
+                        name: "inventory_2"
+                        size: 24
+                        color: parcelsCard.contentColor
+                    }
+                    KavBodyText {
+                        Layout.fillWidth: true
+                        text: page.screen.parcelsLine
+                        size: 14
+                        weight: Font.Bold
+                        wrapMode: Text.Wrap
+                        color: parcelsCard.contentColor
+                        Accessible.ignored: true
+                    }
+                }
+            }
+
             KavEyebrowText {
                 Layout.topMargin: 24
                 visible: page.screen.showSummary

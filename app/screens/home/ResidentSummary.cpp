@@ -53,6 +53,7 @@ ResidentModules ResidentModules::of(const SessionState &state)
     m.claims = state.hasFeature(QStringLiteral("reclamos"));
     m.bookings = state.hasFeature(QStringLiteral("reservas"));
     m.alerts = state.hasFeature(QStringLiteral("alertas"));
+    m.parcels = state.hasFeature(QStringLiteral("visitas"));
     return m;
 }
 
@@ -111,6 +112,26 @@ std::optional<QString> ResidentSummary::lastAlertTitle(const QJsonValue &answer)
     if (alerts.isEmpty())
         return std::nullopt;
     return json::req<QString>(json::object(alerts.first(), "alert"), QStringLiteral("title"));
+}
+
+int ResidentSummary::countWaitingParcels(const QJsonValue &answer)
+{
+    json::Scope scope("Parcel");
+    int waiting = 0;
+    for (const QJsonValue &item : listOf(answer)) {
+        if (json::req<QString>(json::object(item, "parcel"), QStringLiteral("status")) == QLatin1String("WAITING"))
+            ++waiting;
+    }
+    return waiting;
+}
+
+QString ResidentSummary::parcelsLine() const
+{
+    if (!parcelsWaiting || *parcelsWaiting <= 0)
+        return {};
+    if (*parcelsWaiting == 1)
+        return QStringLiteral("Tienes 1 paquete en recepción");
+    return QStringLiteral("Tienes %1 paquetes en recepción").arg(*parcelsWaiting);
 }
 
 std::optional<QString> ResidentSummary::debtText() const

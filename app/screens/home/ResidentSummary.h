@@ -17,6 +17,8 @@ struct ResidentModules
     bool claims = false;   // "reclamos"
     bool bookings = false; // "reservas"
     bool alerts = false;   // "alertas"
+    // Parcels at the desk ride on "visitas"; they have a line, not a tile.
+    bool parcels = false;
 
     static ResidentModules of(const SessionState &state);
     bool any() const { return debt || claims || bookings || alerts; }
@@ -32,6 +34,7 @@ struct ResidentSummary
     std::optional<int> openClaims;
     std::optional<QString> nextBooking;
     std::optional<QString> lastAlert;
+    std::optional<int> parcelsWaiting;
 
     // Readers of the module answers; a malformed answer throws DecodeError.
     // GET /me/debt-summary: "totalOverdue", null counting as 0.
@@ -44,6 +47,12 @@ struct ResidentSummary
     static std::optional<QString> nextBookingLabel(const QJsonValue &answer, const QDateTime &now);
     // GET /me/alerts: the title of the first alert listed.
     static std::optional<QString> lastAlertTitle(const QJsonValue &answer);
+    // GET /me/parcels: the parcels in status "WAITING".
+    static int countWaitingParcels(const QJsonValue &answer);
+
+    // "Tienes 2 paquetes en recepción" ("1 paquete"); "" when none waits or
+    // the figure is unknown.
+    QString parcelsLine() const;
 
     // "S/ 12.50" above zero, "Al día" at zero or below; none without a figure.
     std::optional<QString> debtText() const;

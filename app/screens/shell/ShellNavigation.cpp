@@ -60,6 +60,7 @@ const QList<NavEntry> &adminNavItems()
             admin("residents", "people", "AdminResidentesScreenView", "", "residents", "", Building),
             admin("visits", "qr_code", "AdminVisitasScreenView", "visitas", "visits", "access", Building),
             admin("vehicles", "directions_car", "AdminVehiculosScreenView", "vehiculos", "vehicles", "access", Building),
+            admin("parcels", "inventory_2", "AdminPaquetesScreenView", "visitas", "visits", "access", Building),
             admin("bookings", "event_available", "AdminReservasScreenView", "reservas", "bookings", "", Building),
             admin("claims", "report", "AdminReclamosScreenView", "reclamos", "claims", "", Building),
             admin("news", "newspaper", "AdminNoticiasScreenView", "noticias", "news", "communication", Building),
@@ -123,11 +124,12 @@ const QList<NavEntry> &residentMoreItems()
                      "documents"),
             resident(QStringLiteral("Vehículos"), "directions_car", "ResidentVehiculosScreenView", "vehiculos",
                      "vehicles"),
+            resident(QStringLiteral("Paquetes"), "inventory_2", "ResidentPaquetesScreenView", "visitas", "visits"),
             resident(QStringLiteral("Notificaciones"), "notifications", "ResidentNotificacionesScreenView", "", ""),
             resident(QStringLiteral("FAQ"), "help", "FaqScreenView", "", "faq"),
             resident(QStringLiteral("Agenda"), "calendar_month", "ResidentAgendaScreenView", "agenda", "agenda"),
         };
-        l[6].properties.insert(QStringLiteral("role"), QStringLiteral("RESIDENT"));
+        l[7].properties.insert(QStringLiteral("role"), QStringLiteral("RESIDENT"));
         return l;
     }();
     return items;

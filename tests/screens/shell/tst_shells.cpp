@@ -117,7 +117,7 @@ private slots:
             shell.toggleGroup(group);
         QCOMPARE(drawerText(shell),
                  (QStringList{"Dashboard", "Edificios", "Residentes", "Accesos", "  Visitas", "  Vehículos",
-                              "Reservas", "Reclamos", "Comunicación", "  Noticias", "  Alertas", "  Agenda",
+                              "  Paquetes", "Reservas", "Reclamos", "Comunicación", "  Noticias", "  Alertas", "  Agenda",
                               "Finanzas", "  Morosidad", "  Cuotas", "  Cuentas por cobrar", "  Servicios",
                               "  Auditoría", "Asambleas", "Sistema", "  Usuarios", "  Configuración", "FAQ"}));
     }
@@ -138,7 +138,7 @@ private slots:
                                      << QStringList();
         QTest::newRow("visits and vehicles keys missing")
             << QJsonObject() << QStringList{"buildings", "residents", "users", "faq"}
-            << QStringList{"visits", "vehicles", "bookings", "claims", "news", "alerts", "agenda", "delinquency",
+            << QStringList{"visits", "vehicles", "parcels", "bookings", "claims", "news", "alerts", "agenda", "delinquency",
                            "fees", "receivables", "services", "audit", "assemblies"}
             << QStringList{"Accesos", "Comunicación", "Finanzas"};
     }
@@ -343,12 +343,12 @@ private slots:
 
         QTest::newRow("everything on")
             << Resident << Torres << QJsonObject() << QStringList{"Inicio", "Visitas", "Reclamos", "Asambleas", "Más"}
-            << QStringList{"Cuotas", "Reservas", "Noticias", "Documentos", "Vehículos", "Notificaciones", "FAQ",
+            << QStringList{"Cuotas", "Reservas", "Noticias", "Documentos", "Vehículos", "Paquetes", "Notificaciones", "FAQ",
                            "Agenda", "Novedades"};
         QTest::newRow("mirador: finanzas and asambleas off")
             << QStringLiteral("residente@mirador.pe") << QStringLiteral("mirador") << QJsonObject()
             << QStringList{"Inicio", "Visitas", "Reclamos", "Más"}
-            << QStringList{"Reservas", "Noticias", "Documentos", "Vehículos", "Notificaciones", "FAQ", "Agenda",
+            << QStringList{"Reservas", "Noticias", "Documentos", "Vehículos", "Paquetes", "Notificaciones", "FAQ", "Agenda",
                            "Novedades"};
         QTest::newRow("no visits, claims or assemblies")
             << Resident << Torres << QJsonObject{{"visitas", false}, {"reclamos", false}, {"asambleas", false}}

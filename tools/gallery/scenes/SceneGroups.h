@@ -14,6 +14,7 @@ QList<Scene> homeScenes();
 QList<Scene> communicationsScenes();
 QList<Scene> helpScenes();
 QList<Scene> accessScenes();
+QList<Scene> parcelScenes();
 QList<Scene> financeScenes();
 QList<Scene> communityScenes();
 QList<Scene> communityAssemblyScenes();

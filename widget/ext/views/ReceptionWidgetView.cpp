@@ -16,6 +16,7 @@ CardBody ReceptionWidgetView::body(const KaveloEntry &entry)
                               {QStringLiteral("VISITAS HOY"), count(entry.visitsToday), {}},
                               {QStringLiteral("RECLAMOS"), count(entry.claims),
                                entry.claims >= 1 ? negative() : ink()},
+                              {QStringLiteral("PAQUETES POR ENTREGAR"), count(entry.parcels), {}},
                           },
                           8};
     if (auto alert = alertLine(entry))
