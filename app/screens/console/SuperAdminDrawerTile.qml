@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // One item of the platform administrator's drawer; the current one is bold
 // with a dark icon.
