@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import MobileUi
 import Kavelo
 import Kavelo.Console
+import Kavelo.Shell
 
 // One item of the platform administrator's drawer; the current one is bold
 // with a dark icon.
