@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 const QUrl RootUrl(QStringLiteral("qrc:/Kavelo/KaveloApp.qml"));
@@ -37,9 +38,10 @@ void AppLauncher::start()
 
     m_context->startForFirstPage();
 
-    // The fonts go to a worker: the loader thread hands each module's engine
-    // set-up to this thread and waits for it, so this thread stays free.
-    m_fonts.reset(QThread::create([] { mobileui::addFonts(); }));
+    // The fonts the sign-in pages draw go to a worker: the loader thread
+    // hands each module's engine set-up to this thread and waits for it, so
+    // this thread stays free.
+    m_fonts.reset(QThread::create([] { mobileui::addFonts(mobileui::FontSet::SignIn); }));
     m_fonts->start();
 
     // Always from the event loop, so that failed() can end it.
@@ -59,7 +61,7 @@ void AppLauncher::createRoot()
         return;
     }
     // Waits for the worker's fonts, then sets the application font.
-    mobileui::registerFonts();
+    mobileui::registerFonts(mobileui::FontSet::SignIn);
     // The root's types are loaded by now. The gate's page loads its own
     // meanwhile, while the window is built around the gate.
     const QQmlComponent pageType(m_engine.get(), SessionGate::pageUrlFor(m_context->session().state()),
@@ -83,4 +85,14 @@ void AppLauncher::onFrameSwapped()
         return;
     disconnect(m_window, &QQuickWindow::frameSwapped, this, &AppLauncher::onFrameSwapped);
     m_context->startAfterFirstPage();
+    addRemainingFonts();
+}
+
+void AppLauncher::addRemainingFonts()
+{
+    // One file per event-loop turn (about half a millisecond each), so that
+    // frames and input go on meanwhile. A page that needs them sooner adds
+    // the rest at once (SessionGate).
+    if (mobileui::addNextFont())
+        QTimer::singleShot(0, this, &AppLauncher::addRemainingFonts);
 }

@@ -14,17 +14,19 @@ class QThread;
 
 // The App's start-up, shared by main and the start-up benchmark.
 //  1. start() sets three things going at once: the QML engine loads the
-//     root's types on its loader thread, a worker thread adds the kit's
-//     fonts, and the GUI thread starts the widget store and the session
-//     restore, then goes back to the event loop, which carries the restore
-//     on.
+//     root's types on its loader thread (only the start module `Kavelo`; the
+//     feature modules load when a view first imports them), a worker thread
+//     adds the kit's fonts that the sign-in pages draw, and the GUI thread
+//     starts the widget store and the session restore, then goes back to
+//     the event loop, which carries the restore on.
 //  2. Once the types and the fonts are ready, the root (KaveloApp.qml) is
 //     created, the gate showing the page for the session status reached by
 //     then (that page's types load while the window around it is built),
 //     and windowCreated() is emitted.
 //  3. Once the window has drawn a page other than the loading spinner, the
 //     context starts what the first page does not need (push messaging, the
-//     connectivity monitor).
+//     connectivity monitor), and the other font weights are added, one per
+//     event-loop turn.
 // A root that cannot be created emits failed(). The root and the engine are
 // destroyed before the context.
 class AppLauncher : public QObject
@@ -47,6 +49,7 @@ Q_SIGNALS:
 private:
     void createRoot();
     void onFrameSwapped();
+    void addRemainingFonts();
 
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -14,6 +14,7 @@
 // A screen fetches a page with PagedListModel<T>::fetch and hands the answer
 // to reset() (page 1) or append() (the next page).
 #include "core/Json.h"
+#include "core/SlicedJson.h"
 #include "session/ApiClient.h"
 
 #include <QAbstractListModel>
@@ -90,17 +91,19 @@ public:
     }
 
     // GET `path` with "page" and "limit" (plus `extra` query items), decoded
-    // strictly: the "data" list as T records and "totalPages". Throws what
-    // the request or the decoding throws.
+    // strictly: the "data" list as T records (in slices, see SlicedJson.h)
+    // and "totalPages". Throws what the request or the decoding throws.
     static QCoro::Task<Page> fetch(ApiClient &api, QString path, int page, int limit, QObject *context,
                                    QUrlQuery extra = {})
     {
         QUrlQuery query = pageQuery(page, limit);
         for (const auto &item : extra.queryItems(QUrl::FullyDecoded))
             query.addQueryItem(item.first, item.second);
+        std::function<bool()> wanted = json::whileAlive(context); // before `context` may go
         const QJsonValue answer = co_await api.get(path, query, context);
         Page result;
-        result.items = json::decodeList<T>(json::object(answer, "page"));
+        const QJsonValue body = json::object(answer, "page");
+        result.items = co_await json::decodeListSliced<T>(body, std::move(wanted));
         result.totalPages = totalPagesOf(answer);
         result.page = page;
         co_return result;

@@ -2,8 +2,6 @@
 #include <QObject>
 #include <QStringList>
 
-class QVideoSink;
-
 // The camera behind the desk's scanner page: live frames, codes found in
 // them, and the torch. One scan runs at a time, between start() and stop().
 class BarcodeScanner : public QObject
@@ -15,8 +13,9 @@ public:
 
     // Whether the device has a camera to scan with.
     virtual bool hasCamera() const = 0;
-    // Opens the camera; its frames also go to `preview` when one is given.
-    virtual void start(QVideoSink *preview) = 0;
+    // Opens the camera; its frames also go to `preview` (a QVideoSink) when
+    // one is given.
+    virtual void start(QObject *preview) = 0;
     // Releases the camera.
     virtual void stop() = 0;
     virtual bool isActive() const = 0;

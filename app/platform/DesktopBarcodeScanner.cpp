@@ -1,97 +1,69 @@
 #include "platform/DesktopBarcodeScanner.h"
 
-#include "platform/BarcodeDecoder.h"
+#include "platform/DeviceBackend.h"
+#include "platform/DeviceLoader.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QThreadPool>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QPointer>
 
 DesktopBarcodeScanner::DesktopBarcodeScanner(QObject *parent)
     : BarcodeScanner(parent)
 {
 }
 
-DesktopBarcodeScanner::~DesktopBarcodeScanner()
+DesktopBarcodeScanner::~DesktopBarcodeScanner() = default;
+
+CameraReader *DesktopBarcodeScanner::reader() const
 {
-    stop();
+    if (m_reader)
+        return m_reader.get();
+    DeviceBackend *devices = DeviceLoader::backend();
+    if (!devices)
+        return nullptr;
+    auto *self = const_cast<DesktopBarcodeScanner *>(this);
+    const QPointer<DesktopBarcodeScanner> guard(self);
+    CameraReader::Listener listener;
+    listener.detected = [guard](const QStringList &texts) {
+        if (guard)
+            Q_EMIT guard->detected(texts);
+    };
+    listener.torchChanged = [guard] {
+        if (guard)
+            Q_EMIT guard->torchChanged();
+    };
+    m_reader = devices->cameraReader(std::move(listener));
+    return m_reader.get();
 }
 
 bool DesktopBarcodeScanner::hasCamera() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    CameraReader *camera = reader();
+    return camera && camera->hasCamera();
 }
 
-void DesktopBarcodeScanner::start(QVideoSink *preview)
+void DesktopBarcodeScanner::start(QObject *preview)
 {
-    stop();
-    if (!hasCamera())
-        return;
-    m_camera = std::make_unique<QCamera>(QMediaDevices::defaultVideoInput());
-    m_session = std::make_unique<QMediaCaptureSession>();
-    m_session->setCamera(m_camera.get());
-    if (!preview) {
-        m_ownSink = std::make_unique<QVideoSink>();
-        preview = m_ownSink.get();
-    }
-    m_sink = preview;
-    m_session->setVideoSink(preview);
-    connect(preview, &QVideoSink::videoFrameChanged, this, &DesktopBarcodeScanner::processFrame);
-    connect(m_camera.get(), &QCamera::torchModeChanged, this, &BarcodeScanner::torchChanged);
-    // Camera errors are not reported: the page keeps showing what it has.
-    m_camera->start();
+    if (CameraReader *camera = reader())
+        camera->start(preview);
 }
 
 void DesktopBarcodeScanner::stop()
 {
-    if (m_sink)
-        disconnect(m_sink, nullptr, this, nullptr);
-    m_sink.clear();
-    if (m_camera)
-        m_camera->stop();
-    m_session.reset();
-    m_camera.reset();
-    m_ownSink.reset();
-    Q_EMIT torchChanged();
+    if (m_reader)
+        m_reader->stop();
 }
 
 bool DesktopBarcodeScanner::isActive() const
 {
-    return m_camera && m_camera->isActive();
+    return m_reader && m_reader->isActive();
 }
 
 bool DesktopBarcodeScanner::torchOn() const
 {
-    return m_camera && m_camera->torchMode() == QCamera::TorchOn;
+    return m_reader && m_reader->torchOn();
 }
 
 void DesktopBarcodeScanner::setTorch(bool on)
 {
-    if (m_camera && m_camera->isTorchModeSupported(QCamera::TorchOn))
-        m_camera->setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff);
-}
-
-void DesktopBarcodeScanner::processFrame(const QVideoFrame &frame)
-{
-    if (m_decoding || !frame.isValid())
-        return;
-    const QImage image = frame.toImage();
-    if (image.isNull())
-        return;
-    m_decoding = true;
-    QPointer<DesktopBarcodeScanner> self(this);
-    QThreadPool::globalInstance()->start([self, image] {
-        const QStringList texts = decodeBarcodes(image);
-        if (!self)
-            return;
-        QMetaObject::invokeMethod(self.data(), [self, texts] {
-            if (!self)
-                return;
-            self->m_decoding = false;
-            if (!texts.isEmpty())
-                Q_EMIT self->detected(texts);
-        }, Qt::QueuedConnection);
-    });
+    if (m_reader)
+        m_reader->setTorch(on);
 }

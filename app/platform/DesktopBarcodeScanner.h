@@ -1,17 +1,13 @@
 #pragma once
 #include "platform/BarcodeScanner.h"
 
-#include <QPointer>
 #include <memory>
 
-class QCamera;
-class QMediaCaptureSession;
-class QVideoFrame;
-class QVideoSink;
+class CameraReader;
 
-// The default camera through Qt Multimedia; frames are decoded with ZXing on
-// a worker thread, one frame at a time (frames arriving meanwhile are
-// skipped), and the codes reported back on this object's thread.
+// The default camera through the devices plugin's reader (Qt Multimedia
+// frames decoded with ZXing), loaded when the scanner is first used.
+// Without the plugin there is no camera.
 class DesktopBarcodeScanner final : public BarcodeScanner
 {
     Q_OBJECT
@@ -21,19 +17,14 @@ public:
     ~DesktopBarcodeScanner() override;
 
     bool hasCamera() const override;
-    void start(QVideoSink *preview) override;
+    void start(QObject *preview) override;
     void stop() override;
     bool isActive() const override;
     bool torchOn() const override;
     void setTorch(bool on) override;
 
-    // One camera frame: decoded unless a decode is still running.
-    void processFrame(const QVideoFrame &frame);
-
 private:
-    std::unique_ptr<QMediaCaptureSession> m_session;
-    std::unique_ptr<QCamera> m_camera;
-    std::unique_ptr<QVideoSink> m_ownSink;
-    QPointer<QVideoSink> m_sink;
-    bool m_decoding = false;
+    CameraReader *reader() const;
+
+    mutable std::unique_ptr<CameraReader> m_reader;
 };

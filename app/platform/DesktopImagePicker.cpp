@@ -1,16 +1,16 @@
 #include "platform/DesktopImagePicker.h"
 
-#include "platform/CameraCaptureDialog.h"
+#include "platform/DeviceBackend.h"
+#include "platform/DeviceLoader.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageEncoding.h"
 
-#include <QCoroSignal>
-#include <QPointer>
 #include <QStandardPaths>
 
 QCoro::Task<std::optional<PickedImage>> DesktopImagePicker::pickImage(ImageSource source, int quality)
 {
-    if (source == ImageSource::Camera && !CameraCaptureDialog::preferredCamera().isNull())
+    DeviceBackend *devices = source == ImageSource::Camera ? DeviceLoader::backend() : nullptr;
+    if (devices && devices->hasCamera())
         co_return co_await capture(quality);
     co_return co_await pickFile(quality);
 }
@@ -28,13 +28,8 @@ QCoro::Task<std::optional<PickedImage>> DesktopImagePicker::pickFile(int quality
 
 QCoro::Task<std::optional<PickedImage>> DesktopImagePicker::capture(int quality)
 {
-    QPointer<CameraCaptureDialog> dialog = new CameraCaptureDialog(CameraCaptureDialog::preferredCamera());
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    const QImage image = dialog ? dialog->capturedImage() : QImage();
-    if (dialog)
-        dialog->deleteLater();
-    if (result != QDialog::Accepted || image.isNull())
+    const QImage image = co_await DeviceLoader::backend()->capturePhoto();
+    if (image.isNull())
         co_return std::nullopt;
     co_return imageencoding::encode(image, QStringLiteral("foto.jpg"), quality);
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include "platform/Printer.h"
 
-// The desktop print dialog (Qt's): printing to a file saves the PDF where the
-// user chose; a real printer gets the PDF through the CUPS "lp" command.
+// The desktop print dialog (Qt's, from the devices plugin): printing to a
+// file saves the PDF where the user chose; a real printer gets the PDF
+// through the CUPS "lp" command.
 class DesktopPrinter final : public Printer
 {
 public:

@@ -14,7 +14,7 @@ public:
     int starts = 0;
 
     bool hasCamera() const override { return camera; }
-    void start(QVideoSink *) override
+    void start(QObject *) override
     {
         active = camera;
         ++starts;

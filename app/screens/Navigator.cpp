@@ -1,5 +1,7 @@
 #include "screens/Navigator.h"
 
+#include "screens/FeatureModules.h"
+
 #include <QFile>
 #include <QJSEngine>
 
@@ -62,10 +64,13 @@ void Navigator::showMessage(const QString &text)
 
 QUrl Navigator::viewUrl(const QString &name)
 {
-    return QUrl(QStringLiteral("qrc:/Kavelo/%1.qml").arg(name));
+    const QString folder = FeatureModules::folderOf(name);
+    if (folder.isEmpty())
+        return QUrl(QStringLiteral("qrc:/Kavelo/%1.qml").arg(name));
+    return QUrl(QStringLiteral("qrc") + folder + name + QStringLiteral(".qml"));
 }
 
 bool Navigator::hasView(const QString &name)
 {
-    return QFile::exists(QStringLiteral(":/Kavelo/%1.qml").arg(name));
+    return !FeatureModules::folderOf(name).isEmpty();
 }

@@ -37,7 +37,7 @@ public:
     explicit Navigator(QObject *parent);
 
     Q_INVOKABLE void push(const QUrl &url, const QVariantMap &properties = {});
-    // push() of a view of module Kavelo by name: pushView("ForgotPasswordScreenView").
+    // push() of one of the App's views by name: pushView("ForgotPasswordScreenView").
     Q_INVOKABLE void pushView(const QString &viewName, const QVariantMap &properties = {});
     Q_INVOKABLE void pop();
     // Opens a bottom sheet (or a dialog: `shape`); the returned request
@@ -55,7 +55,9 @@ public:
     Q_INVOKABLE void showMessage(const QString &text);
 
     int openSheets() const { return m_openSheets; }
-    // The URL of a view of module Kavelo: qrc:/Kavelo/<name>.qml.
+    // The URL of one of the App's views by name: qrc:/Kavelo/<name>.qml, or
+    // qrc:/Kavelo/<Feature>/<name>.qml for a view of a feature module
+    // (FeatureModules.h). An unknown name answers the first form.
     static QUrl viewUrl(const QString &name);
     static bool hasView(const QString &name);
 

@@ -1,4 +1,7 @@
 #pragma once
+#include "core/SlicedJson.h"
+#include "session/ApiClient.h"
+
 #include <QCoroTask>
 #include <QJsonValue>
 #include <QObject>
@@ -10,7 +13,6 @@
 #include <exception>
 #include <utility>
 
-class ApiClient;
 class AppContext;
 class SessionController;
 template<typename T>
@@ -89,6 +91,15 @@ protected:
         return loadLatest([this, path, query] { return api().get(path, query, this); }, std::move(store), failure);
     }
 
+    // loadLatest over one GET of `path` with `query` whose answer is a list
+    // (or a paged answer's "data") of T records, decoded in slices between
+    // event-loop turns: `store` takes the QList<T>.
+    template<typename T, typename Store>
+    QCoro::Task<> loadList(QString path, QUrlQuery query, Store store, QString failure)
+    {
+        return loadLatest([this, path, query] { return getList<T>(path, query); }, std::move(store), failure);
+    }
+
     // loadLatest over one page of a paged list (PagedListModel<T>::fetch):
     // page 1 replaces what the list holds, a later page ("Cargar más") is
     // appended.
@@ -104,6 +115,11 @@ protected:
     // on; success closes the sheet with a success result, a failure shows
     // `failure` and keeps the entries.
     QCoro::Task<> postAndFinish(QString path, QJsonValue body, QString failure);
+
+    // GET `path` with `query`, its answer decoded as a list of T records in
+    // slices; the decoding stops when this screen goes.
+    template<typename T>
+    QCoro::Task<QList<T>> getList(QString path, QUrlQuery query);
 
     AppContext &context() const;
     SessionController &session() const;
@@ -134,6 +150,14 @@ QCoro::Task<> ScreenBase::loadLatest(Fetch fetch, Store store, QString failure)
         setError(failure);
     }
     endLoad();
+}
+
+template<typename T>
+QCoro::Task<QList<T>> ScreenBase::getList(QString path, QUrlQuery query)
+{
+    std::function<bool()> wanted = json::whileAlive(this); // `this` may be gone after the request
+    const QJsonValue answer = co_await api().get(path, query, this);
+    co_return co_await json::decodeListSliced<T>(answer, std::move(wanted));
 }
 
 template<typename T>

@@ -1,5 +1,6 @@
 #include "session/ApiClient.h"
 
+#include "core/SlicedJson.h"
 #include "session/ApiError.h"
 #include "session/BlockedCompanyException.h"
 
@@ -16,24 +17,9 @@ namespace {
 
 const char *AbortedByContext = "kaveloAbortedByContext";
 
-// Bodies are JSON objects or lists; a bare scalar is accepted too.
-std::optional<QJsonValue> parseJson(const QByteArray &bytes)
-{
-    if (bytes.trimmed().isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error == QJsonParseError::NoError)
-        return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
-    const QJsonDocument wrapped = QJsonDocument::fromJson("[" + bytes + "]", &error);
-    if (error.error == QJsonParseError::NoError && wrapped.array().size() == 1)
-        return wrapped.array().first();
-    return std::nullopt;
-}
-
 QJsonValue bodyOf(const QByteArray &bytes)
 {
-    return parseJson(bytes).value_or(QJsonValue(QString::fromUtf8(bytes)));
+    return json::parse(bytes).value_or(QJsonValue(QString::fromUtf8(bytes)));
 }
 
 // What a POST, PUT or PATCH sends: nothing for a call without a body (an
@@ -119,8 +105,16 @@ QCoro::Task<QByteArray> ApiClient::getBytes(QString path, QUrlQuery query, QObje
 
 QCoro::Task<QJsonValue> ApiClient::sendJson(Request request)
 {
+    // A large body is decoded in slices between event-loop turns; once the
+    // screen that asked for it has gone, the rest is not decoded.
+    std::function<bool()> wanted = json::whileAlive(request.context);
     const QByteArray bytes = co_await send(std::move(request));
-    std::optional<QJsonValue> value = parseJson(bytes);
+    std::optional<QJsonValue> value;
+    try {
+        value = co_await json::parseSliced(bytes, std::move(wanted));
+    } catch (const SliceBudget::Abandoned &) {
+        throw ApiError(ApiError::Kind::Canceled, 0, {}, {});
+    }
     if (!value)
         throw ApiError(ApiError::Kind::Decode, 200, QJsonValue(QString::fromUtf8(bytes)), QStringLiteral("not JSON"));
     co_return *value;
@@ -254,7 +248,7 @@ QCoro::Task<std::pair<QString, QString>> ApiClient::requestRefresh(QString refre
     Request request{"POST", QStringLiteral("/auth/refresh"), {},
                     QJsonObject{{QStringLiteral("refreshToken"), refreshToken}}, std::nullopt, nullptr, false};
     const QByteArray bytes = co_await transmit(request, netRequest);
-    const QJsonObject o = parseJson(bytes).value_or(QJsonValue()).toObject();
+    const QJsonObject o = json::parse(bytes).value_or(QJsonValue()).toObject();
     const QJsonValue access = o.value(QStringLiteral("accessToken"));
     const QJsonValue refresh = o.value(QStringLiteral("refreshToken"));
     if (!access.isString() || !refresh.isString())

@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QResource>
 #include <QSet>
 
 namespace mobileui {
 
 namespace {
+
+const QString FontDir = QStringLiteral(":/MobileUi");
 
 // The bytes of a bundled font. The fonts are stored uncompressed, so the
 // font database and FreeType read them where the executable maps them
@@ -26,47 +29,98 @@ QByteArray fontData(const QString &path)
     return resource.uncompressedData();
 }
 
-} // namespace
-
-QStringList addFonts()
+bool inSet(const QString &file, FontSet set)
 {
-    static const QStringList missing = [] {
-        QSet<QString> loaded;
-        const QDir dir(QStringLiteral(":/MobileUi"));
-        // Filtered by hand: a name filter compiles a regular expression, and
-        // with it the PCRE library, for this one listing.
-        const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-        for (const QString &file : files) {
-            if (!file.endsWith(QLatin1String(".ttf")))
-                continue;
-            const int id = QFontDatabase::addApplicationFontFromData(fontData(dir.filePath(file)));
-            if (id < 0) {
-                qDebug().noquote() << "registerFonts failed: " + file;
-                continue;
-            }
-            for (const QString &family : QFontDatabase::applicationFontFamilies(id))
-                loaded.insert(family);
-        }
-        QStringList absent;
-        for (const QString &family : {KavText::displayFamily(), KavText::bodyFamily(), KavText::iconFamily()}) {
-            if (!loaded.contains(family))
-                absent << family;
-        }
-        if (!absent.isEmpty())
-            qDebug().noquote() << "registerFonts failed: missing " + absent.join(QStringLiteral(", "));
-        return absent;
-    }();
-    return missing;
+    static const QStringList signIn{
+        QStringLiteral("DMSans-Regular.ttf"), QStringLiteral("DMSans-Medium.ttf"),
+        QStringLiteral("DMSans-SemiBold.ttf"), QStringLiteral("DMSans-Bold.ttf"),
+        QStringLiteral("SpaceGrotesk-Bold.ttf"), QStringLiteral("MaterialIcons-Regular.ttf")};
+    return set == FontSet::All || signIn.contains(file);
 }
 
-QStringList registerFonts()
+// What has been added, shared by every thread.
+struct Registry
 {
-    static const QStringList missing = [] {
-        const QStringList absent = addFonts();
+    QMutex mutex;
+    QStringList files; // the bundled fonts, listed once
+    QSet<QString> tried;
+    QSet<QString> families;
+
+    void listFiles()
+    {
+        if (!files.isEmpty())
+            return;
+        // Filtered by hand: a name filter compiles a regular expression, and
+        // with it the PCRE library, for this one listing.
+        for (const QString &file : QDir(FontDir).entryList(QDir::Files, QDir::Name)) {
+            if (file.endsWith(QLatin1String(".ttf")))
+                files << file;
+        }
+    }
+
+    void add(const QString &file)
+    {
+        tried.insert(file);
+        const int id = QFontDatabase::addApplicationFontFromData(fontData(FontDir + QLatin1Char('/') + file));
+        if (id < 0) {
+            qDebug().noquote() << "registerFonts failed: " + file;
+            return;
+        }
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id))
+            families.insert(family);
+    }
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+QStringList addFonts(FontSet set)
+{
+    Registry &r = registry();
+    const QMutexLocker lock(&r.mutex);
+    r.listFiles();
+    for (const QString &file : std::as_const(r.files)) {
+        if (inSet(file, set) && !r.tried.contains(file))
+            r.add(file);
+    }
+    QStringList absent;
+    for (const QString &family : {KavText::displayFamily(), KavText::bodyFamily(), KavText::iconFamily()}) {
+        if (!r.families.contains(family))
+            absent << family;
+    }
+    if (!absent.isEmpty())
+        qDebug().noquote() << "registerFonts failed: missing " + absent.join(QStringLiteral(", "));
+    return absent;
+}
+
+bool addNextFont()
+{
+    Registry &r = registry();
+    const QMutexLocker lock(&r.mutex);
+    r.listFiles();
+    for (const QString &file : std::as_const(r.files)) {
+        if (!r.tried.contains(file)) {
+            r.add(file);
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList registerFonts(FontSet set)
+{
+    const QStringList absent = addFonts(set);
+    static const bool applicationFontSet = [] {
         QGuiApplication::setFont(KavText::bodyFont());
-        return absent;
+        return true;
     }();
-    return missing;
+    Q_UNUSED(applicationFontSet);
+    return absent;
 }
 
 } // namespace mobileui

@@ -4,6 +4,7 @@
 
 #include "KavTheme.h"
 #include "fonts.h"
+#include "screens/Navigator.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -165,7 +166,7 @@ QQuickWindow *UiHarness::loadApp()
 
 QQuickWindow *UiHarness::loadView(const QString &viewName, const QVariantMap &properties)
 {
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Kavelo/%1.qml").arg(viewName)));
+    QQmlComponent component(m_engine.get(), Navigator::viewUrl(viewName));
     if (component.isError()) {
         qWarning().noquote() << component.errorString();
         return nullptr;

@@ -1,12 +1,15 @@
 // The desktop scanner's frame path without a camera: a rendered QR code
-// handed over as a video frame comes back as its text.
+// handed over as a video frame comes back as its text. The camera code
+// lives in the devices plugin, which the App's scanner loads on first use.
 #include "QrCodes.h"
-#include "platform/BarcodeDecoder.h"
+#include "devices/BarcodeDecoder.h"
+#include "devices/MultimediaCameraReader.h"
 #include "platform/DesktopBarcodeScanner.h"
+#include "platform/DeviceBackend.h"
+#include "platform/DeviceLoader.h"
 #include "testmain.h"
 
 #include <QPainter>
-#include <QSignalSpy>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
@@ -25,6 +28,14 @@ QVideoFrame frameOf(const QImage &image)
     return frame;
 }
 
+// A reader whose codes land in `found`.
+std::unique_ptr<MultimediaCameraReader> readerInto(QList<QStringList> *found)
+{
+    CameraReader::Listener listener;
+    listener.detected = [found](const QStringList &texts) { found->append(texts); };
+    return std::make_unique<MultimediaCameraReader>(std::move(listener));
+}
+
 } // namespace
 
 class TestBarcodeScanner : public QObject
@@ -41,11 +52,11 @@ private slots:
         const QImage code = kavelo::test::qrImage(payload, 6, 4);
         QPainter(&scene).drawImage((640 - code.width()) / 2, (480 - code.height()) / 2, code);
 
-        DesktopBarcodeScanner scanner;
-        QSignalSpy detected(&scanner, &BarcodeScanner::detected);
-        scanner.processFrame(frameOf(scene));
-        QVERIFY(detected.wait(5000));
-        QCOMPARE(detected.first().first().toStringList().value(0), payload);
+        QList<QStringList> found;
+        const auto reader = readerInto(&found);
+        reader->processFrame(frameOf(scene));
+        QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 5000);
+        QCOMPARE(found.first().value(0), payload);
     }
 
     void frameWithoutCodeReportsNothing()
@@ -53,14 +64,27 @@ private slots:
         QImage blank(320, 240, QImage::Format_RGB32);
         blank.fill(Qt::white);
         QVERIFY(decodeBarcodes(blank).isEmpty());
-        DesktopBarcodeScanner scanner;
-        QSignalSpy detected(&scanner, &BarcodeScanner::detected);
-        scanner.processFrame(frameOf(blank));
-        QVERIFY(!detected.wait(300));
+        QList<QStringList> found;
+        const auto reader = readerInto(&found);
+        reader->processFrame(frameOf(blank));
+        QTest::qWait(300);
+        QVERIFY(found.isEmpty());
         // The next frame is decoded again once the last decode is over.
-        scanner.processFrame(frameOf(kavelo::test::qrImage(QStringLiteral("hola"), 8, 4)));
-        QVERIFY(detected.wait(5000));
-        QCOMPARE(detected.first().first().toStringList(), QStringList{"hola"});
+        reader->processFrame(frameOf(kavelo::test::qrImage(QStringLiteral("hola"), 8, 4)));
+        QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 5000);
+        QCOMPARE(found.first(), QStringList{"hola"});
+    }
+
+    // The App's scanner reaches the camera through the plugin beside the
+    // executable.
+    void scannerLoadsThePlugin()
+    {
+        DesktopBarcodeScanner scanner;
+        scanner.hasCamera();
+        DeviceBackend *devices = DeviceLoader::backend();
+        QVERIFY(devices);
+        QVERIFY(devices->cameraReader({}));
+        QVERIFY(!scanner.isActive());
     }
 };
 

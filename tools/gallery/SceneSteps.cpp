@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "platform/MemoryLocalAuth.h"
 #include "session/SessionController.h"
+#include "screens/Navigator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -163,7 +164,7 @@ Scene viewScene(const char *folder, const char *name, const char *state, QVarian
     s.name = QLatin1String(name);
     s.state = QLatin1String(state);
     s.folder = QLatin1String(folder);
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
+    s.view = Navigator::viewUrl(QLatin1String(name) + QStringLiteral("View"));
     s.properties = std::move(properties);
     s.prepare = prepare;
     s.drive = drive;

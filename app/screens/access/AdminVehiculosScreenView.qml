@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // The building's vehicle register, in the admin shell's body: the count per
 // type, the search, and the vehicles with their QR.

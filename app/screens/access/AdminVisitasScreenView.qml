@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // The building's visit history, in the admin shell's body: header, the
 // cards with their check-in and check-out, "Cargar más", and the floating

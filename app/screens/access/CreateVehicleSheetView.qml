@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // "Registrar vehículo": the type chips, plate, brand and model side by
 // side, colour, the error and the button; once registered, the vehicle's QR

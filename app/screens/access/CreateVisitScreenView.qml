@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // "Nueva visita": the fields and "Generar QR", then the QR of the created
 // visit with "Compartir QR" and "Listo". A building id makes it the

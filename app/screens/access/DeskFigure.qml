@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Access
 
 // One of the desk's figure chips: an icon, the number large and the caption
 // small.

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Access
 
 // One mode tab of the desk: filled with the accent and dark text when
 // active.

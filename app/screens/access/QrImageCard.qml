@@ -1,5 +1,7 @@
 import QtQuick
 import MobileUi
+import Kavelo
+import Kavelo.Access
 
 // A QR image on white inside a bordered square, so that it scans in the
 // dark theme too.

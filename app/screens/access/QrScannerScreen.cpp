@@ -3,8 +3,6 @@
 #include "AppContext.h"
 #include "platform/BarcodeScanner.h"
 
-#include <QVideoSink>
-
 QrScannerScreen::QrScannerScreen(QObject *parent)
     : ScreenBase(parent)
 {
@@ -48,7 +46,7 @@ void QrScannerScreen::start(QObject *preview)
     if (m_returned || !hasCamera())
         return;
     m_started = true;
-    scanner().start(qobject_cast<QVideoSink *>(preview));
+    scanner().start(preview);
     Q_EMIT torchChanged();
 }
 

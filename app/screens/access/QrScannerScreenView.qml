@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtMultimedia
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // The camera scanner: a dark page with the caller's title and the torch
 // action, the live preview under a 240 × 240 accent frame and the hint. The

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
+import Kavelo.Parcels
 
 // The front desk: the bar with the theme switch and sign-out, the greeting,
 // the building drop-down (more than one building), today's figures, the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // The resident's tab "Vehículos": his vehicles with their QR and deletion,
 // pull to refresh, and the floating "+" that opens the registration sheet.

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // The resident's tab "Visitas": his visits with pull to refresh and the
 // floating "+" that opens the new-visit form.

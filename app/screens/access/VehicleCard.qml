@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // One vehicle: the type's icon, the plate in upper case, a line of details
 // and the QR button. The resident's card (`register` false) shows the type

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // A registered vehicle's QR: "Cargando..." until it arrives, then the QR
 // view; a failure shows the error with a retry.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // A vehicle's QR: the image, the plate in upper case, the subtitle when
 // there is one, and "Compartir" and "Imprimir" side by side.

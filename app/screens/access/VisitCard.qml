@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Access
 
 // One visit. The resident's card: the visitor, the creation date and the
 // status badge. The building's history (`history`): the visitor with the

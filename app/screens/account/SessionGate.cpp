@@ -1,6 +1,7 @@
 #include "screens/account/SessionGate.h"
 
 #include "AppContext.h"
+#include "fonts.h"
 #include "screens/Navigator.h"
 #include "session/SessionController.h"
 
@@ -86,6 +87,12 @@ void SessionGate::updatePage()
     const QString page = pageFor(controller().state());
     if (page == m_pageName)
         return;
+    // Start-up adds the font weights of the sign-in pages first and the rest
+    // after the first frame; any other page needs them all before it opens.
+    static const QStringList signInPages{QStringLiteral("LoadingPage"), QStringLiteral("ServerConfigScreen"),
+                                         QStringLiteral("TenantConfigScreen"), QStringLiteral("LoginScreen")};
+    if (!signInPages.contains(page))
+        mobileui::addFonts();
     m_pageName = page;
     Q_EMIT pageChanged();
 }

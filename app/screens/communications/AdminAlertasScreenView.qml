@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // The building's mass alerts, in the admin shell's body: header, the six
 // type tiles, the list with pull to refresh and the floating loudspeaker.

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // The building's news posts, in the admin shell's body: header, the list
 // with pull to refresh, the floating "+" and the delete confirmation.

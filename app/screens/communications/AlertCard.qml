@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // One alert of the list: the type icon, the badge with the type's label,
 // the time, the title, the message and the bin button.

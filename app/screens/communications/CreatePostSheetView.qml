@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // "Nueva noticia": title, content, the optional image URL, the error and
 // "Publicar noticia".

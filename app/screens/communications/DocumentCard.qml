@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // One document of the resident's list: the type's emoji, the title, a
 // bordered tag with the type and the last update, and a chevron. Tapping

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // One document: a top bar with its title over the body, loaded once and
 // drawn in a scrolling area with a 20-px margin.

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // A document body as one selectable, read-only text (see MarkdownDocument
 // and MarkdownBody for the syntax), with the rules, table bands, bullet

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // One notification: unread ones carry a yellow dot, a pale yellow fill and a
 // heavier title; read ones sit on the surface colour. Title, message and

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // One post of the administrator's list: the cover image when it loads, the
 // status badge, the title, two lines of content, and the publication switch

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // The resident's documents: one card per published document, newest as the
 // backend orders them, with pull to refresh (also how a failed load retries).

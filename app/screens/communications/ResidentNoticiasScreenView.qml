@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // The resident's tab "Noticias": the published posts of his building, with
 // pull to refresh.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // The resident's tab "Notificaciones": the inbox with "Marcar todo leído",
 // tap to mark one read, swipe right to left to delete, pull to refresh.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // One published post for the resident: the cover image when it loads, the
 // date, the title and the whole content.

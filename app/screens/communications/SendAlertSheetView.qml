@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Communications
 
 // "Nueva alerta": the type chips, title, message, the error and "Enviar
 // alerta".

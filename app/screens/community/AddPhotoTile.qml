@@ -1,5 +1,7 @@
 import QtQuick
 import MobileUi
+import Kavelo
+import Kavelo.Community
 
 // The 64 × 64 tile that takes a photo with the camera; while an upload runs
 // it shows progress and does not react.

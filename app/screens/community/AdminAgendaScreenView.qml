@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The building's agenda, in the admin shell's body: the occurrences grouped
 // by day with edit and delete (after a confirmation), pull to refresh and

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The building's assemblies, in the admin shell's body: the cards with pull
 // to refresh, and the floating "+".

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One assembly of the administrator's list: title and status chip, the
 // description, the votes and close day, every option with its results, and

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The building's claims: header, status and priority chips, the paged list
 // with pull to refresh and "Cargar más". A card opens its detail sheet.

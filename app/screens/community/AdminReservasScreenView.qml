@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The building's bookings in the admin shell: the tabs "RESERVAS" and
 // "ÁREAS COMUNES" over their pages. The areas page is built (and loads) the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One day of the agenda: its caption ("5 de mar") and one card per
 // occurrence, in the order received.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // "Nuevo evento" / "Editar evento": title, description, place, "Todo el día",
 // start and end, the repetition chips and, for a repeating event, the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One common area: its name, description, badges (capacity, cost, approval)
 // and the edit and delete icons.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // "Nueva área común" / "Editar área": name, description, capacity and cost
 // side by side, the approval switch, the error and "Guardar".

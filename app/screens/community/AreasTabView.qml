@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // "ÁREAS COMUNES": the building's bookable areas with their badges, edit and
 // delete icons, pull to refresh and the floating "+".

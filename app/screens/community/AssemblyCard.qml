@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One assembly as the resident sees it: title and chip, the description, the
 // close time and the votes, one OptionRow per option, then the vote error,

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // An assembly's status chip: the success or danger colours of the status
 // badge, or one of the two muted looks (the administrator's draft on the

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // Status badges side by side, wrapping when the row is full.
 Flow {

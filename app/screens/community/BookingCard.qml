@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One booking of the administrator's list: the area beside the status, the
 // day and time, and for a pending booking "Aprobar" and "Rechazar".

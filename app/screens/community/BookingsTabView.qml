@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // "RESERVAS": every booking of the building, newest first, with pull to
 // refresh; pending ones carry "Aprobar" and "Rechazar".

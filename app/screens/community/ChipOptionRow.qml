@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // A wrapping row of chips over ChipOption values: the screen decides which
 // is selected; a tap reports the chip's value through `chosen(value)`.

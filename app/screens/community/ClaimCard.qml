@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One claim of the administrator's list: the priority and status badges,
 // the title and "Unidad … · reporter". Tapping opens its detail.

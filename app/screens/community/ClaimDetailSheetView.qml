@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The administrator's detail of a claim: badges, title, description, the
 // provider's evidence, the provider drop-down, the reply and the status

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // "Nueva asamblea": title, description, "Inicio" and "Cierre" (a date
 // picker, then a time picker), the option fields with "Agregar" and their

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // "Nueva reserva": the area with its information line, the day and the two
 // times (each through its picker), the notes, the error and "Reservar".

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // "Nuevo reclamo": the type chips, title, description, the error and
 // "Enviar reclamo".

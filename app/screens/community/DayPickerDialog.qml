@@ -3,6 +3,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Community
 
 // A calendar in a dialog: one month at a time with arrows to the previous
 // and next one; days outside `from`..`to` cannot be chosen. open() shows the

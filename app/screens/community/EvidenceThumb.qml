@@ -1,5 +1,7 @@
 import QtQuick
 import MobileUi
+import Kavelo
+import Kavelo.Community
 
 // A 64 × 64 evidence photo with a small close mark that removes it.
 Rectangle {

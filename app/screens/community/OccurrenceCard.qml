@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One occurrence of the agenda: the title with "Recurrente" when the event
 // repeats, the time ("Todo el día" or HH:mm) with the place when there is

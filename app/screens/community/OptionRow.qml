@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One option of an assembly card: the label (with a check in the success
 // colour for the resident's choice), then the share and its 8-point bar when

@@ -2,6 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import MobileUi
+import Kavelo
+import Kavelo.Community
 
 // A horizontal strip of square thumbnails loaded from image URLs, each with
 // a bordered frame that shows an image icon until (or unless) it loads.

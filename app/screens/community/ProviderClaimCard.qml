@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One claim assigned to the provider: the status (his words), the title and
 // the unit. Tapping opens the provider sheet.

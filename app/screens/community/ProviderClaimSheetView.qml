@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The provider's sheet: status, title, description and the problem's
 // photos; then either the read-only alert (resolved or closed) or the new

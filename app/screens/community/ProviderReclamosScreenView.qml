@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The provider's home: the top bar "Mis reclamos" with the log-out icon,
 // then the claims assigned to him with pull to refresh; a card opens the

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The resident's "Agenda": the coming occurrences grouped by day, read only,
 // with pull to refresh.

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The resident's "Asambleas" tab: one AssemblyCard per assembly, 12 points
 // apart, with pull to refresh.

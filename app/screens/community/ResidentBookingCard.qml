@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One of the resident's bookings: the area beside the status, then the day
 // and the hours.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // One of the resident's claims: the type and status badges and the title.
 // Tapping opens its detail.

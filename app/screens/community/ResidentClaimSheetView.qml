@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The read-only detail of one of the resident's claims: badges, title,
 // description and, when there is one, the follow-up history.

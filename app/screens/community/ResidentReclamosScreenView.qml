@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The resident's "Reclamos": his claims with pull to refresh, each opening
 // its detail, and the floating "+" that files a new one.

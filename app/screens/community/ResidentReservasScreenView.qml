@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Community
 
 // The resident's "Reservas": his bookings with pull to refresh and the
 // floating "+" that books a common area.

@@ -5,6 +5,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Community
 
 // Two wheels, hours (00–23) and minutes (00–59), in a dialog. open() presets
 // them to `hour` and `minute`; "Aceptar" reports the choice through

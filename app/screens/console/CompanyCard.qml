@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // A company of the console list: name and status, its address, then the
 // plan, the buildings and the users.

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Console
 
 // "Empresa creada", a dialog: the first administrator's temporary password,
 // shown once, selectable for copying; only "Entendido" closes it. Nothing

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // "Editar datos": name, phone, custom domain and plan, with the hint when
 // the plan changes.

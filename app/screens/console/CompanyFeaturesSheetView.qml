@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // "Funcionalidades": the company's name, "Activar todo" / "Desactivar todo",
 // one switch per module and "Guardar".

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // "Cambiar estado": the four statuses with their descriptions, the internal
 // note (not for "Activo") and "Confirmar".

@@ -1,5 +1,7 @@
 import QtQuick
 import MobileUi
+import Kavelo
+import Kavelo.Console
 
 // A row of filter chips from maps {code, label, selected}; `chosen` gives the
 // tapped chip's code ("" for "Todos").

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // A figure of the console's grids: the number large, the label small and an
 // optional caption, dark text on the card's fixed pale fill.

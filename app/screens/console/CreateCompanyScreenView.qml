@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // "Nueva empresa": the company, its first administrator, plan, property
 // type, buildings and floors, and "Crear empresa".

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // A feedback report: its type and status, the title and two lines of the
 // description.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // A feedback report in full, with its reporter and the status chips.
 KavSheetFrame {

@@ -1,5 +1,7 @@
 import QtQuick
 import MobileUi
+import Kavelo
+import Kavelo.Console
 
 // The centred "Cargar más" under a paged list.
 Item {

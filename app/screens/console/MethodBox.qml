@@ -1,5 +1,7 @@
 import QtQuick
 import MobileUi
+import Kavelo
+import Kavelo.Console
 
 // A request method in a fixed-width box: its colour on a 12% tint (the
 // normal text colour for methods without one).

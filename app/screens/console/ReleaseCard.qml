@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // A release: the dark header with its version, date and summary, then one
 // row per change with its icon, title, tag and detail.

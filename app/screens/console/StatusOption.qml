@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Console
 
 // One account status of the status sheet: label and description; the chosen
 // one on the accent fill with a dark border.

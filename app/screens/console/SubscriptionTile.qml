@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // A company's subscription: name and address with the status pill, then the
 // plan pill, the amount per period and the renewal date.

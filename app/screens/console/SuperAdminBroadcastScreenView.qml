@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The platform broadcast, in the console shell's body: the warning, title
 // and message, the result banner and the send button with its confirmation.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The release notes, in the console shell's body: one card per release.
 Rectangle {

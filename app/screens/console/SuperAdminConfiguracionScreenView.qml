@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The platform configuration, read-only, in the console shell's body: the
 // version and stack, the platform's state and the plan definitions.

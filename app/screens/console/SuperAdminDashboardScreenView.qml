@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The platform dashboard, in the console shell's body: the greeting and the
 // six figure cards in two columns. Pull down to reload.

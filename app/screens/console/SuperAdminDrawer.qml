@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
+import Kavelo.Shell
 
 // The platform administrator's side drawer: the dark header with the
 // "SUPER ADMIN" badge, name and e-mail, the console's items, the theme

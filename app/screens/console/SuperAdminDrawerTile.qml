@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
+import Kavelo.Shell
 
 // One item of the platform administrator's drawer; the current one is bold
 // with a dark icon.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The platform's companies, in the console shell's body: the header with the
 // count, the search, one card per company and the floating "+".

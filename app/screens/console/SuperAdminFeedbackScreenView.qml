@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The feedback inbox, in the console shell's body: type and status chips,
 // the cards with "Cargar más", pull to refresh.

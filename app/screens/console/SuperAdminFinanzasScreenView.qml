@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The platform's billing, in the console shell's body: four figure cards,
 // the count per plan and one tile per subscription. Pull down to reload.

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The platform administrator's home: the top bar with the menu button and
 // the current item's label, the current item's screen, and the drawer.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // The request traces, in the console shell's body: method chips, the company
 // and user fields with the search button, the cards and "Cargar más".

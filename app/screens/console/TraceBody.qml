@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Console
 
 // A heading and a JSON body in a monospaced block.
 ColumnLayout {

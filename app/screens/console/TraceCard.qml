@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // A request trace: its method, the description (or path), status, duration
 // and time, and a chevron.

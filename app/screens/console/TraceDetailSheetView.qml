@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Console
 
 // One request trace: title, request line, status and duration, time, user,
 // company and the request and response bodies (passwords masked).

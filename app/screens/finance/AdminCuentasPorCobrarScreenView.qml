@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Cuentas por cobrar" of the selected building: the totals in two rows of
 // two tiles, the error with retry or "Sin cuotas", then every unit's

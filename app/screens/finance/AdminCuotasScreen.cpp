@@ -29,10 +29,10 @@ void AdminCuotasScreen::load()
 
 QCoro::Task<> AdminCuotasScreen::loadTask()
 {
-    return loadGet(
+    return loadList<Fee>(
         QStringLiteral("/buildings/%1/fees").arg(m_buildingId), {},
-        [this](QJsonValue json) {
-            m_fees.reset({json::decodeList<Fee>(json)});
+        [this](QList<Fee> fees) {
+            m_fees.reset({std::move(fees)});
             Q_EMIT feesChanged();
         },
         LoadError);

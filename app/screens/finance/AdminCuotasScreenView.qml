@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // The building's fees, in the admin shell's body: header with the way to
 // the payment methods, the fee cards with pull to refresh, the floating "+"

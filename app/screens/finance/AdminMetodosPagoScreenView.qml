@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Métodos de pago" of a building, a page pushed from the fee list: header
 // (with the way back), the methods with pull to refresh, the floating "+"

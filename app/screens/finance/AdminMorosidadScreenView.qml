@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Morosidad" of the selected building: the figures, the recovery of the
 // month, the accumulated surcharges, the buttons of the rule and commitment

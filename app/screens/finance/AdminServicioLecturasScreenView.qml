@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // The readings of a consumption service, a page pushed from the services:
 // the title bar with the service, the month and year, the period's summary

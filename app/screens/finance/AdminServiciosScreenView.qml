@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Servicios" of the selected building: each service with its method,
 // participants and generated fees, its readings (by consumption) and its

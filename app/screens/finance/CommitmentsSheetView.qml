@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Compromisos de pago": each commitment with its status, reason and
 // instalment chips ("Pagar" on the unpaid ones of an active commitment),

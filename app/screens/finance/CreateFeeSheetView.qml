@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Nueva cuota": the mode choice, the mode's fields (description and amount,
 // or the service with its consumption box, amount, preview and warnings),

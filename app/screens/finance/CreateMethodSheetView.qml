@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Nuevo método de pago": type, name, telephone or account, the QR image
 // box, the error and "Guardar".

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Nuevo servicio": name, method, participating units (a check list for a
 // specific group) and, for a split by participation, each relevant unit's

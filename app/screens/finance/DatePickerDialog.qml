@@ -3,6 +3,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Finance
 
 // A month calendar in a small dialog: it opens on today's month, moves a
 // month at a time between `from` and `to`, and a tap on a day of that range

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // One unit of the delinquency report: unit and floor with the resident, the
 // bracket (with collections) and days-late tags, the overdue fees and what

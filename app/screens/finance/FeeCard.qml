@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // One fee of the administrator's list: description and status, the unit,
 // total and due date, what was paid of a partial fee, the resident's

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Finance
 
 // A figure of a finance summary: a small faint bold label over a large bold
 // value, on the card's fill, in the given colour.

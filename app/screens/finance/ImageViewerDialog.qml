@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import MobileUi
+import Kavelo
+import Kavelo.Finance
 
 // A photo shown over the page on a transparent background: pinch or wheel
 // to zoom (1× to 5×), drag to pan, a tap outside or the close button to

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Lectura — Unidad …": the current reading, its date, the meter photo
 // taken with the camera, the reset mark, the error and "Guardar".

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // One payment method of the administrator's list: the QR image (or a QR
 // icon when it does not load), name, type and account, and the switch and

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // One payment of the history: amount (struck through and tagged "Anulado"
 // when voided) and date, how it was paid and by whom, the evidence and

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Historial de pagos" of one fee: the payments, the void confirmation and
 // the evidence viewer.

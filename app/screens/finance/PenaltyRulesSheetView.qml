@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Reglas de multas": how surcharges add up, the rules with their switch,
 // and the form of a new rule: type and amount, grace days and frequency.

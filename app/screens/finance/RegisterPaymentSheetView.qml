@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Registrar pago": the fee and what is left of it, amount, date, how it
 // was paid, the operation number, the optional evidence, the error and the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Reglas de recordatorio": when reminders go out, the rules with their
 // switch, and the form of a new rule: when and how many days, the channels

@@ -78,10 +78,10 @@ void ResidentCuotasScreen::load()
 
 QCoro::Task<> ResidentCuotasScreen::loadTask()
 {
-    return loadGet(
+    return loadList<Fee>(
         QStringLiteral("/me/fees"), {},
-        [this](QJsonValue json) {
-            m_fees = json::decodeList<Fee>(json);
+        [this](QList<Fee> fees) {
+            m_fees = std::move(fees);
             Q_EMIT feesChanged();
         },
         LoadError);

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // The resident's "Cuotas" tab: header, debt card, the building's ways to
 // pay and his readings (both collapsible), the error or the empty state,

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // One of the resident's fees: description and status, amount with its
 // surcharge and due date, and for an unpaid fee either the receipt upload or

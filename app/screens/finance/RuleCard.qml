@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Finance
 
 // A penalty or reminder rule in its sheet: the name, its line and the
 // switch; an inactive rule at half opacity.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // The frame of a rules sheet (RulesSheet): what the rules do (`intro`), the
 // rules with their switch, and "Nueva regla" opening the form in its place:

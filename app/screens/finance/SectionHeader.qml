@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Finance
 
 // The tappable header row of a collapsible section: icon, title, chevron.
 Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Finance
 
 // "Recibo general del período": amount, consumption, the bill's photo from
 // the gallery, the error and "Guardar".

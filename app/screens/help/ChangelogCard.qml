@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Help
 
 // One release of "Novedades": a header (sparkle square, version, date,
 // arrow) with the summary under it; tapping the header shows or hides the

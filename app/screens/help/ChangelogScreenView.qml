@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Help
 
 // "Novedades": the top bar, then the release notes, the first featured.
 Rectangle {

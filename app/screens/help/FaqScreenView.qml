@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Help
 
 // "Preguntas frecuentes": the search row, then each category's questions in
 // one card. The search applies on "Buscar" or on submit.

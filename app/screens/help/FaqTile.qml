@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Help
 
 // One question of the FAQ: the question with an arrow; tapping it opens
 // the answer below (the page keeps one open at a time).

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Help
 
 // The onboarding guide: position marks, the swipeable steps and the row of
 // "Saltar"/"Atrás" and "Siguiente →"/"Comenzar".

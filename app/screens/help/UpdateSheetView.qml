@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Help
 
 // "Nueva versión disponible": the version, its notes, "Actualizar ahora"
 // and, unless the update is forced, "Más tarde".

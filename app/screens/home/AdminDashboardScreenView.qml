@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Home
 
 // The administrator's dashboard, in the body of the admin shell: the
 // greeting, the company card (two buildings or more) and one card per

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Home
 
 // One building of the dashboard: the accent square with the building icon,
 // name and address, the units badge, and the four counters as chips.

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Home
 
 // The company card of the dashboard: black, the caption in accent and the
 // four sums in white, each value over its label, in a wrapping row.

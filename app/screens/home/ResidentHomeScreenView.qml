@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Home
 
 // The resident's home, in the body of the resident shell ("Inicio"): the
 // greeting, his name and e-mail, his building and unit, and "MI RESUMEN"

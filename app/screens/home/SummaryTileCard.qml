@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Home
 
 // One tile of "MI RESUMEN": a small icon and the label over the value on
 // one line. An alert tile (a debt above zero) takes the error colours.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Parcels
 
 // The building's parcels, in the admin shell's body: header, the status
 // chips, the cards with the time each waited, and "Cargar más".

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Parcels
+import Kavelo.Access
 
 // One parcel: its photo (or a box), the carrier with the status badge, the
 // unit, the description and the arrival; once handed over, when and to

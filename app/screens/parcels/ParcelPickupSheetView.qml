@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Parcels
 
 // "Entregar paquete": the code field with "Entregar" and "Escanear QR";
 // opened for one parcel, also the receiver's name with "Confirmar entrega";

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Parcels
 
 // The desk's mode "Paquetes", inside the desk's scroll: the count waiting,
 // "Nuevo paquete" and "Entregar con código", the load error, and the

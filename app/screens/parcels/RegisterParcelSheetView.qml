@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Parcels
 
 // "Registrar paquete": the unit, the carrier chips (and the typed carrier
 // for "Otro"), the description, the photo box, the error and the button.

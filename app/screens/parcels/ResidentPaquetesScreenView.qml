@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Parcels
 
 // The resident's "Paquetes": the parcels waiting at the desk with their
 // pickup QR and code, then "Entregados (últimos 30 días)"; pull to refresh.

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.People
 
 // The residents of the building, in the admin shell's body: header with the
 // bulk import, type chips, the list with "Cargar más", and the floating

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.People
 
 // The company's staff accounts, in the admin shell's body: one card per
 // user with its switch, pull to refresh, and the floating button that adds

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.People
 
 // "Carga masiva de residentes y unidades": the template, the file, and what
 // the backend made of it. Only its own buttons close it.

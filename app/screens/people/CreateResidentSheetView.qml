@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.People
 
 // "Agregar residente": names, e-mail, WhatsApp phone, type and unit.
 KavSheetFrame {

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.People
 
 // "Nuevo usuario": names, e-mail, WhatsApp phone, role and the temporary
 // password.

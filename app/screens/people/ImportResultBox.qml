@@ -3,6 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.People
 
 // The outcome of an import: a bordered box in the given colours with a
 // heading and, for a refused file, one line per refused row.

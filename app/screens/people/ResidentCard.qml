@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.People
 
 // One resident of the list: the name (or e-mail) in bold, the e-mail, then
 // the type badge and the unit.

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.People
 
 // "Credenciales generadas": the new resident's e-mail and temporary
 // password, shown once, selectable for copying. Nothing keeps them once it

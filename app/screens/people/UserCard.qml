@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.People
 
 // One staff account: name (or e-mail), e-mail, role and state badges, and
 // the switch at the right ("Desactivar" in red, "Activar" in green).

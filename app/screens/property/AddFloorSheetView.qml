@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // "Nuevo piso": the floor number and, when the building has towers, an
 // optional tower. "Crear piso" hands both to the units tab (`opener`).

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // The company's buildings, in the admin shell's body: header, cards with
 // their counters, pull to refresh and the floating "+".

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // The "UNIDADES" tab of a building: towers and floors as chips (with their
 // delete marks and "Agregar"), the tower filter, one card per unit, pull to

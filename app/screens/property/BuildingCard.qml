@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // One building of the list: its name, address and district, and small
 // counters of units, towers (when it has any) and floors. Tapping opens it.

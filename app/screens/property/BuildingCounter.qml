@@ -1,5 +1,7 @@
 import QtQuick
 import MobileUi
+import Kavelo
+import Kavelo.Property
 
 // A small counter of a building card: an icon and its figure.
 Row {

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // The "DASHBOARD" tab: the building's four counters in a two-column grid.
 Item {

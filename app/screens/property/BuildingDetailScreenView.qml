@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // One building's page: the top bar with its name, the tabs "DASHBOARD" and
 // "UNIDADES", and the tab's content. Both tabs load when the page opens, so

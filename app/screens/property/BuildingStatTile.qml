@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // One stat card of the building dashboard: the count in large type and its
 // label as a caption, on the card's own fill (ink text in both modes).

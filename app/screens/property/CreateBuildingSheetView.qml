@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // "Nuevo edificio": name, address, district and city side by side, the
 // optional number of floors, the error and "Crear edificio". Scrolls, and

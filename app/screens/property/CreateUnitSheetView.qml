@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // "Nueva unidad": number, floor, type and status chips, optional square
 // metres, the error and "Crear unidad". Scrolls, and keeps its fields above

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Property
 
 // A section caption of the units tab ("TORRES") with, when `actionName` is
 // set, a text button "Agregar" with a plus icon at the right.

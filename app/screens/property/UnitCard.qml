@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // One unit: "Unidad 5B" beside its status badge, the subtitle, and a delete
 // icon.

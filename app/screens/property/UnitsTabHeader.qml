@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Property
 
 // The top of the units tab, above the unit cards: header, load error, the
 // tower chips (with "Todas" and the filter), the floor chips, and the

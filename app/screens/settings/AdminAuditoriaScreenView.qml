@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Settings
 
 // The building's audit log, in the admin shell's body: header, kind chips,
 // the error (the last entries stay under it), the entries and the pages.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Settings
 
 // The administrator's own configuration, in the admin shell's body: the
 // account card, personal data, the password change, the biometric lock (only

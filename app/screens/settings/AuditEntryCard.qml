@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Settings
 
 // One audit entry: the action's badge beside the kind of record, the author
 // and the time, then one line per changed field: old → new.

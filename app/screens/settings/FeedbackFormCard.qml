@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Settings
+import Kavelo.Community
 
 // "Enviar comentario": an error or a suggestion for the platform's team,
 // with a title and a description, in a card of the configuration page.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Shell
 
 // The administrator's side drawer: the black header (company, user, role,
 // building), the item and group rows, the theme and language actions and

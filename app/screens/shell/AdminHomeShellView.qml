@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Shell
 
 // The administrators' home: the top bar with the menu button and the active
 // item's label, the active item's page, and the drawer.

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Shell
 
 // A page of the selected building: the building list's loading and error
 // states, or the page for the selected building, created anew whenever the

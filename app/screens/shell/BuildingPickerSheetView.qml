@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Shell
 
 // The building picker: the caption "EDIFICIO ACTIVO" and one tile per
 // building, the selected one in bold with a check mark.

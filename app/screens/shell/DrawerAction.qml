@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Shell
 
 // An icon-and-label action of the shells' drawer and "Más" sheet (theme,
 // language, sign-out).

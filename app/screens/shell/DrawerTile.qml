@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Shell
 
 // One row of the administrator's drawer: an item (the active one on the
 // accent fill) or a group with its arrow; group items are indented by 12.

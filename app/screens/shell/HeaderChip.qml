@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import MobileUi
+import Kavelo
+import Kavelo.Shell
 
 // A small accent-outlined chip on the drawer's black header ("Cambiar", the
 // building picker).

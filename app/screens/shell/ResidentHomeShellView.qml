@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Shell
 
 // The residents' home: the top bar with the selected tab's label, its page,
 // and the bottom bar with the main tabs and "Más".

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import MobileUi
 import Kavelo
+import Kavelo.Shell
 
 // The resident's "Más" sheet: "MÁS OPCIONES", a three-column grid of pages
 // with "Novedades" last, then the theme action and sign-out.

@@ -1,6 +1,7 @@
 import QtQuick
 import MobileUi
 import Kavelo
+import Kavelo.Shell
 
 // A page opened from the resident's "Más" sheet: a top bar with the entry's
 // label and back arrow over the entry's page.

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(close.count(), 1);
         QCOMPARE(body.count(), 1);
         // A building item goes through the building page.
-        QCOMPARE(shell.bodyUrl(), QUrl("qrc:/Kavelo/BuildingPageView.qml"));
+        QCOMPARE(shell.bodyUrl(), QUrl("qrc:/Kavelo/Shell/BuildingPageView.qml"));
         shell.tapRow("users");
         QVERIFY(!shell.bodyUrl().toString().contains("BuildingPage"));
     }

@@ -7,7 +7,7 @@
 #include "SceneSteps.h"
 #include "AppContext.h"
 #include "core/QrDataUrl.h"
-#include "platform/BarcodeDecoder.h"
+#include "devices/BarcodeDecoder.h"
 #include "platform/MemoryBarcodeScanner.h"
 #include "session/ApiClient.h"
 #include "session/SessionController.h"

@@ -8,6 +8,7 @@
 #include "session/SessionController.h"
 #include "platform/MemoryLocalAuth.h"
 #include "scenes/SceneGroups.h"
+#include "screens/Navigator.h"
 
 
 namespace kavelo::gallery {
@@ -21,7 +22,7 @@ const QString MaintenanceNote = QStringLiteral("Estamos actualizando la platafor
 
 QUrl view(const char *name)
 {
-    return QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
+    return Navigator::viewUrl(QLatin1String(name) + QStringLiteral("View"));
 }
 
 Scene scene(const char *name, const char *state, SceneStep prepare = nullptr, SceneStep drive = nullptr)

@@ -10,6 +10,7 @@
 #include "models/console/Company.h"
 #include "models/console/FeedbackItem.h"
 #include "scenes/SceneGroups.h"
+#include "screens/Navigator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,7 +28,7 @@ Scene scene(const char *name, const char *state, QVariantMap properties, SceneSt
     s.name = QLatin1String(name);
     s.state = QLatin1String(state);
     s.folder = QStringLiteral("superadmin");
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
+    s.view = Navigator::viewUrl(QLatin1String(name) + QStringLiteral("View"));
     s.properties = std::move(properties);
     s.prepare = prepare;
     s.drive = drive;

@@ -5,6 +5,7 @@
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
 #include "scenes/SceneGroups.h"
+#include "screens/Navigator.h"
 
 namespace kavelo::gallery {
 
@@ -18,7 +19,7 @@ Scene scene(const char *folder, const char *name, const char *state, SceneStep p
     s.name = QLatin1String(name);
     s.state = QLatin1String(state);
     s.folder = QLatin1String(folder);
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
+    s.view = Navigator::viewUrl(QLatin1String(name) + QStringLiteral("View"));
     s.prepare = prepare;
     return s;
 }

@@ -9,6 +9,7 @@
 #include "session/SessionController.h"
 #include "platform/MemoryFilePicker.h"
 #include "scenes/SceneGroups.h"
+#include "screens/Navigator.h"
 
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -25,7 +26,7 @@ Scene scene(const char *name, const char *state, QVariantMap properties, SceneSt
     s.name = QLatin1String(name);
     s.state = QLatin1String(state);
     s.folder = Admin;
-    s.view = QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
+    s.view = Navigator::viewUrl(QLatin1String(name) + QStringLiteral("View"));
     s.properties = std::move(properties);
     s.prepare = prepare;
     s.drive = drive;
@@ -163,7 +164,7 @@ QList<Scene> peopleScenes()
     Scene credentials;
     credentials.name = QStringLiteral("ResidentCredentialsDialog");
     credentials.folder = Admin;
-    credentials.view = QUrl(QStringLiteral("qrc:/Kavelo/ResidentCredentialsDialog.qml"));
+    credentials.view = Navigator::viewUrl(QStringLiteral("ResidentCredentialsDialog"));
     credentials.properties = {{QStringLiteral("email"), QStringLiteral("rosa.huaman@correo.pe")},
                               {QStringLiteral("password"), QStringLiteral("Kv7-mQ2x-Lp9")}};
     credentials.prepare = signInAdmin;

@@ -12,6 +12,7 @@
 #include "scenes/SceneGroups.h"
 #include "session/ApiClient.h"
 #include "session/SessionController.h"
+#include "screens/Navigator.h"
 
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ const QString SanIsidro = QStringLiteral("bld-tds-1");
 
 QUrl view(const char *name)
 {
-    return QUrl(QStringLiteral("qrc:/Kavelo/%1View.qml").arg(QLatin1String(name)));
+    return Navigator::viewUrl(QLatin1String(name) + QStringLiteral("View"));
 }
 
 Scene scene(const char *name, const char *state, QVariantMap properties = {}, SceneStep drive = nullptr)

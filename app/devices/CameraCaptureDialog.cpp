@@ -1,4 +1,4 @@
-#include "platform/CameraCaptureDialog.h"
+#include "devices/CameraCaptureDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/BarcodeDecoder.h"
+#include "devices/BarcodeDecoder.h"
 
 #include <ZXing/ReadBarcode.h>
 
