@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(displayAtWindow, QList<int>{700});
         // The other weights follow the first frame.
         QTRY_COMPARE(weightsOf(QStringLiteral("DM Sans")), (QList<int>{400, 500, 600, 700, 800, 900}));
-        QCOMPARE(weightsOf(QStringLiteral("Space Grotesk")), (QList<int>{400, 500, 600, 700}));
+        QTRY_COMPARE(weightsOf(QStringLiteral("Space Grotesk")), (QList<int>{400, 500, 600, 700}));
         QVERIFY2(wrongWeights(launcher.window()->contentItem()).isEmpty(),
                  qPrintable(wrongWeights(launcher.window()->contentItem()).join(u'\n')));
     }
