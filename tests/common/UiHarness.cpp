@@ -190,6 +190,17 @@ QQuickWindow *UiHarness::loadView(const QString &viewName, const QVariantMap &pr
     return m_window;
 }
 
+void UiHarness::resize(QSize size)
+{
+    if (!m_window)
+        return;
+    m_window->resize(size);
+    if (m_view)
+        m_view->setSize(QSizeF(size));
+    QTest::qWaitFor([&] { return m_window->size() == size; }, 2000);
+    QTest::qWait(100); // layouts and loaders settle
+}
+
 QQuickItem *UiHarness::rootItem() const
 {
     if (m_view)

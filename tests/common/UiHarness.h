@@ -37,6 +37,9 @@ public:
     // window, with initial properties.
     QQuickWindow *loadView(const QString &viewName, const QVariantMap &properties = {});
     QQuickWindow *window() const { return m_window; }
+    // Gives the window (and a loaded view) this size and lets the layouts
+    // follow: a tablet's or a desktop's width instead of the phone's.
+    void resize(QSize size);
     // The loaded view (loadView) or the window's content item (loadApp).
     QQuickItem *rootItem() const;
 

@@ -22,6 +22,10 @@ Rectangle {
     Accessible.checkable: true
     Accessible.checked: tab.active
     Accessible.onPressAction: tab.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tab.clicked()
+    Keys.onReturnPressed: tab.clicked()
+    Keys.onEnterPressed: tab.clicked()
 
     RowLayout {
         anchors.centerIn: parent
@@ -43,4 +47,5 @@ Rectangle {
     TapHandler {
         onTapped: tab.clicked()
     }
+    KavFocusMark {}
 }

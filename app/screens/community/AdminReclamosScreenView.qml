@@ -8,6 +8,9 @@ import Kavelo
 Item {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["ClaimDetailSheetView"]
+
     required property string buildingId
     readonly property AdminReclamosScreen logic: AdminReclamosScreen {
         buildingId: page.buildingId

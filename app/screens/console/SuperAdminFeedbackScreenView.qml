@@ -8,6 +8,9 @@ import Kavelo
 Rectangle {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["FeedbackDetailSheetView"]
+
     readonly property SuperAdminFeedbackScreen logic: SuperAdminFeedbackScreen {
         Component.onCompleted: load()
     }

@@ -8,6 +8,9 @@ import Kavelo
 Rectangle {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["TraceDetailSheetView"]
+
     readonly property SuperAdminTrazasScreen logic: SuperAdminTrazasScreen {
         Component.onCompleted: load()
     }
@@ -53,6 +56,7 @@ Rectangle {
                 KavTextField {
                     Layout.fillWidth: true
                     placeholderText: "ID empresa"
+                    searchField: true
                     autocorrect: false
                     enterKeyType: Qt.EnterKeySearch
                     text: page.logic.companyId

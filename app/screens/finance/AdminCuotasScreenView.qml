@@ -8,6 +8,9 @@ import Kavelo
 Item {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["PaymentHistorySheetView"]
+
     required property string buildingId
     readonly property AdminCuotasScreen logic: AdminCuotasScreen {
         buildingId: page.buildingId

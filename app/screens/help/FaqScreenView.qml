@@ -39,6 +39,7 @@ Rectangle {
             KavTextField {
                 Layout.fillWidth: true
                 leadingIcon: "search"
+                searchField: true
                 placeholderText: "Busca por palabra clave..."
                 enterKeyType: Qt.EnterKeySearch
                 text: page.logic.queryText

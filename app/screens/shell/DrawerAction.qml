@@ -25,6 +25,10 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: action.accessibleName
     Accessible.onPressAction: action.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: action.clicked()
+    Keys.onReturnPressed: action.clicked()
+    Keys.onEnterPressed: action.clicked()
 
     MouseArea {
         id: area
@@ -50,4 +54,5 @@ Rectangle {
             Accessible.ignored: true
         }
     }
+    KavFocusMark {}
 }

@@ -22,6 +22,10 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: chip.text
     Accessible.onPressAction: chip.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: chip.clicked()
+    Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
 
     MouseArea {
         anchors.fill: parent
@@ -56,4 +60,5 @@ Rectangle {
             color: KavColors.accent
         }
     }
+    KavFocusMark {}
 }
