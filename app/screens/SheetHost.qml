@@ -44,8 +44,17 @@ Popup {
     modal: true
     focus: true
     closePolicy: dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
-    // The view draws its own frame (KavSheetFrame for a sheet).
-    background: null
+    // The view draws its own frame (KavSheetFrame for a sheet); a sheet
+    // shown in the middle of a wide window gets a hard shadow and a border
+    // all round.
+    readonly property bool framed: wide && shape !== SheetRequest.Dialog
+    background: Item {
+        KavBox {
+            anchors.fill: parent
+            visible: host.framed
+            fill: KavTheme.theme.sheetBackground
+        }
+    }
 
     // A sheet slides up, a dialog fades in.
     enter: Transition {
@@ -72,6 +81,15 @@ Popup {
                     item.topRadius = 20
                 host.request.attach(item)
             }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            z: 1
+            visible: host.framed
+            color: "transparent"
+            border.width: KavMetrics.borderWidth
+            border.color: KavTheme.palette.border
         }
 
         // The draggable sheet's top edge (where its grab handle is).

@@ -58,6 +58,10 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: tile.modelData.label
                 Accessible.onPressAction: view.logic.choose(tile.modelData.value)
+                activeFocusOnTab: true
+                Keys.onSpacePressed: view.logic.choose(tile.modelData.value)
+                Keys.onReturnPressed: view.logic.choose(tile.modelData.value)
+                Keys.onEnterPressed: view.logic.choose(tile.modelData.value)
 
                 MouseArea {
                     anchors.fill: parent
@@ -91,6 +95,7 @@ Rectangle {
                         color: KavTheme.palette.ink
                     }
                 }
+                KavFocusMark {}
             }
         }
     }
