@@ -339,6 +339,14 @@ bool UiHarness::typeInto(QQuickItem *field, const QString &text)
         qDebug() << "typeInto: no focus after the tap" << field << m_window->activeFocusItem();
         return false;
     }
+    typeKeys(text);
+    return true;
+}
+
+void UiHarness::typeKeys(const QString &text)
+{
+    if (!m_window)
+        return;
     for (const QChar ch : text) {
         if (ch.unicode() < 128) {
             QTest::keyClick(m_window.data(), ch.toLatin1());
@@ -347,7 +355,6 @@ bool UiHarness::typeInto(QQuickItem *field, const QString &text)
             QTest::sendKeyEvent(QTest::Release, m_window.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
     }
-    return true;
 }
 
 bool UiHarness::typeIntoName(const QString &name, const QString &text)

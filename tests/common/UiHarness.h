@@ -62,6 +62,9 @@ public:
     // Taps the field (which focuses it) and types the text key by key.
     bool typeInto(QQuickItem *field, const QString &text);
     bool typeIntoName(const QString &name, const QString &text);
+    // Types the text key by key into whatever holds the keyboard, without a
+    // tap (a keyboard, or a scanner that types like one).
+    void typeKeys(const QString &text);
 
     static QString accessibleName(QQuickItem *item);
 

@@ -20,9 +20,20 @@ Rectangle {
     }
 
     readonly property bool wide: KavLayout.isWide(width)
-    // The validation parts and the result parts, in reading order.
-    readonly property var validationParts: [greeting, buildingPicker, modeTabs, validation]
-    readonly property var resultParts: [figures, errorAlert, successNote, visitCard, vehicleCard]
+
+    // Puts the parts in the phone's column, or in the two columns, in
+    // reading order.
+    function placeParts() {
+        const columns = page.wide
+                ? [[validationColumn, [greeting, buildingPicker, modeTabs, validation]],
+                   [resultColumn, [figures, errorAlert, successNote, visitCard, vehicleCard]]]
+                : [[phoneColumn, [greeting, buildingPicker, figures, modeTabs, validation, errorAlert, successNote,
+                                  visitCard, vehicleCard]]]
+        for (const [column, parts] of columns) {
+            for (const part of parts)
+                part.parent = column
+        }
+    }
 
     // The code field holds the keyboard, its text chosen so that the next
     // code typed replaces it.
@@ -104,8 +115,6 @@ Rectangle {
                 width: parent.width - 2 * KavMetrics.pagePadding
                 visible: !page.wide
                 spacing: KavMetrics.spaceL
-                children: page.wide ? [] : [greeting, buildingPicker, figures, modeTabs, validation, errorAlert,
-                                            successNote, visitCard, vehicleCard]
             }
             // A wide window: the two columns, as wide as reads well.
             RowLayout {
@@ -117,18 +126,18 @@ Rectangle {
                 spacing: KavMetrics.spaceXl
 
                 ColumnLayout {
+                    id: validationColumn
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     spacing: KavMetrics.spaceL
-                    children: page.wide ? page.validationParts : []
                 }
                 ColumnLayout {
+                    id: resultColumn
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     spacing: KavMetrics.spaceL
-                    children: page.wide ? page.resultParts : []
                 }
             }
         }
@@ -396,8 +405,14 @@ Rectangle {
         }
     }
 
-    onWideChanged: keepScannerFocus()
-    Component.onCompleted: keepScannerFocus()
+    onWideChanged: {
+        placeParts()
+        keepScannerFocus()
+    }
+    Component.onCompleted: {
+        placeParts()
+        keepScannerFocus()
+    }
     // Once the buildings have loaded, and after a validation, a
     // registration or a mode switch, the field has the keyboard again.
     Connections {

@@ -171,7 +171,7 @@ private slots:
             QQuickItem *field = ui->findField(CodeField);
             QVERIFY(field);
             QTRY_VERIFY2(field->hasActiveFocus(), "the code field holds the keyboard");
-            QTest::keyClicks(ui->window(), tokens.at(i));
+            ui->typeKeys(tokens.at(i));
             QTest::keyClick(ui->window(), Qt::Key_Return);
             QTRY_VERIFY(!logic->busy());
             QVERIFY2(!logic->hasError(), qPrintable(logic->error()));

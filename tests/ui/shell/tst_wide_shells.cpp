@@ -222,7 +222,7 @@ private slots:
         QVERIFY(!field->hasActiveFocus());
         QTest::keyClick(ui->window(), Qt::Key_F, Qt::ControlModifier);
         QTRY_VERIFY(field->hasActiveFocus());
-        QTest::keyClicks(ui->window(), QStringLiteral("mir"));
+        ui->typeKeys(QStringLiteral("mir"));
         QTRY_COMPARE(field->property("text").toString(), QStringLiteral("mir"));
     }
 };
