@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "fonts.h"
 #include "screens/account/SessionGate.h"
+#include "services/WindowPlacement.h"
 #include "session/SessionController.h"
 
 #include <QQmlApplicationEngine>
@@ -25,6 +26,8 @@ AppLauncher::~AppLauncher()
 {
     if (m_fonts)
         m_fonts->wait();
+    // Stores a pending change while the window and the preferences live.
+    m_placement.reset();
     m_rootType.reset();
     m_engine.reset();
     m_context.reset();
@@ -74,6 +77,7 @@ void AppLauncher::createRoot()
         Q_EMIT failed(QStringLiteral("%1 did not create a window").arg(RootUrl.toString()));
         return;
     }
+    m_placement = std::make_unique<WindowPlacement>(m_window, m_context->prefs());
     // Queued: the render thread may emit it.
     connect(m_window, &QQuickWindow::frameSwapped, this, &AppLauncher::onFrameSwapped, Qt::QueuedConnection);
     Q_EMIT windowCreated(m_window);

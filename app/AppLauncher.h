@@ -11,6 +11,7 @@ class AppContext;
 class QQmlApplicationEngine;
 class QQmlComponent;
 class QThread;
+class WindowPlacement;
 
 // The App's start-up, shared by main and the start-up benchmark.
 //  1. start() sets three things going at once: the QML engine loads the
@@ -22,7 +23,8 @@ class QThread;
 //  2. Once the types and the fonts are ready, the root (KaveloApp.qml) is
 //     created, the gate showing the page for the session status reached by
 //     then (that page's types load while the window around it is built),
-//     and windowCreated() is emitted.
+//     and windowCreated() is emitted. The window takes the size and place
+//     it had when the App last ran.
 //  3. Once the window has drawn a page other than the loading spinner, the
 //     context starts what the first page does not need (push messaging, the
 //     connectivity monitor), and the other font weights are added, one per
@@ -57,4 +59,5 @@ private:
     bool m_rootCreated = false;
     std::unique_ptr<QThread> m_fonts;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<WindowPlacement> m_placement;
 };

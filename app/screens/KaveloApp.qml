@@ -10,11 +10,17 @@ import Kavelo
 // The window starts with the gate alone: the page stack (PageStack.qml) is
 // created at the first push, with the gate as its root, and the sheet host
 // (SheetHost.qml) at the first sheet, so the first page needs no Controls.
+//
+// The window opens phone-sized and can be resized; from KavLayout's tablet
+// width the pages take their wide layouts. Its size and place are kept
+// between runs (WindowPlacement).
 Window {
     id: window
 
     width: 390
     height: 844
+    minimumWidth: KavLayout.minimumWindowWidth
+    minimumHeight: KavLayout.minimumWindowHeight
     visible: true
     title: "Kavelo"
     color: KavTheme.palette.background

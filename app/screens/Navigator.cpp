@@ -31,6 +31,11 @@ SheetRequest *Navigator::openSheet(const QUrl &url, const QVariantMap &propertie
 {
     auto *request = new SheetRequest(url, properties, dismissible, this, shape);
     QJSEngine::setObjectOwnership(request, QJSEngine::CppOwnership);
+    const QString viewName = url.fileName().section(QLatin1Char('.'), 0, 0);
+    if (m_pane && m_paneViews.contains(viewName)) {
+        Q_EMIT paneRequested(m_pane, request);
+        return request;
+    }
     m_sheets.append(request);
     ++m_openSheets;
     Q_EMIT openSheetsChanged();
@@ -55,6 +60,20 @@ void Navigator::closeSheet(bool success)
 {
     if (!m_sheets.isEmpty() && m_sheets.constLast())
         m_sheets.constLast()->finish(success);
+}
+
+void Navigator::setDetailPane(QObject *pane, const QStringList &views)
+{
+    m_pane = pane;
+    m_paneViews = views;
+}
+
+void Navigator::clearDetailPane(QObject *pane)
+{
+    if (m_pane != pane)
+        return;
+    m_pane.clear();
+    m_paneViews.clear();
 }
 
 void Navigator::showMessage(const QString &text)

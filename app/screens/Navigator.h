@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -53,6 +54,13 @@ public:
     // Closes the top sheet with a result.
     Q_INVOKABLE void closeSheet(bool success);
     Q_INVOKABLE void showMessage(const QString &text);
+    // A pane beside a list on a wide window (DetailPane.qml): while one is
+    // set, openSheet() of one of `views` (view names) hands the request to
+    // the pane (paneRequested) instead of a bottom sheet. The last pane set
+    // wins; clearDetailPane() forgets it when it is still that one.
+    Q_INVOKABLE void setDetailPane(QObject *pane, const QStringList &views);
+    Q_INVOKABLE void clearDetailPane(QObject *pane);
+    QObject *detailPane() const { return m_pane; }
 
     int openSheets() const { return m_openSheets; }
     // The URL of one of the App's views by name: qrc:/Kavelo/<name>.qml, or
@@ -67,9 +75,12 @@ Q_SIGNALS:
     void sheetRequested(SheetRequest *request);
     void pageRequested(SheetRequest *request);
     void messageRequested(const QString &text);
+    void paneRequested(QObject *pane, SheetRequest *request);
     void openSheetsChanged();
 
 private:
     int m_openSheets = 0;
     QList<QPointer<SheetRequest>> m_sheets; // open ones, oldest first
+    QPointer<QObject> m_pane;
+    QStringList m_paneViews;
 };

@@ -27,6 +27,12 @@ void SheetRequest::attach(QObject *view)
     const int index = meta->indexOfSignal("closeRequested()");
     if (index >= 0)
         connect(view, meta->method(index), this, metaObject()->method(metaObject()->indexOfMethod("cancel()")));
+    // Enter in the sheet's form submits it.
+    QObject *logic = view->property("logic").value<QObject *>();
+    const int submitted = meta->indexOfSignal("submitRequested()");
+    const int submit = logic ? logic->metaObject()->indexOfMethod("submit()") : -1;
+    if (submitted >= 0 && submit >= 0)
+        connect(view, meta->method(submitted), logic, logic->metaObject()->method(submit));
 }
 
 void SheetRequest::attachPage(QObject *page)

@@ -13,7 +13,8 @@
 // The sheet host attaches the loaded view: the view's `logic` (a screen
 // class) ends the sheet with its finished(success) signal, a kit sheet frame
 // with closeRequested() (a cancel), and a tap outside or Escape cancels too
-// unless the sheet is not dismissible.
+// unless the sheet is not dismissible. The frame's submitRequested() (Enter
+// in the form) calls the class's submit(), where it has one.
 //
 // A sheet that closes with a value (a count, a created id) declares a
 // `result` property on its screen class; the request copies it when the

@@ -2,6 +2,8 @@
 
 #include "platform/Preferences.h"
 
+#include <QStringList>
+
 AppPrefs::AppPrefs(Preferences &prefs)
     : m_prefs(prefs)
 {
@@ -51,3 +53,34 @@ void AppPrefs::setLocale(const QString &code) { m_prefs.setValue(LocaleKey, code
 
 std::optional<QString> AppPrefs::getThemeMode() const { return string(ThemeModeKey); }
 void AppPrefs::setThemeMode(const QString &mode) { m_prefs.setValue(ThemeModeKey, mode); }
+
+// Stored as "x y width height".
+std::optional<QRect> AppPrefs::getWindowGeometry() const
+{
+    const auto text = string(WindowGeometryKey);
+    if (!text)
+        return std::nullopt;
+    const QStringList parts = text->split(QLatin1Char(' '));
+    if (parts.size() != 4)
+        return std::nullopt;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    const QRect geometry(numbers[0], numbers[1], numbers[2], numbers[3]);
+    if (!geometry.isValid())
+        return std::nullopt;
+    return geometry;
+}
+
+void AppPrefs::setWindowGeometry(const QRect &geometry)
+{
+    m_prefs.setValue(WindowGeometryKey, QStringLiteral("%1 %2 %3 %4")
+                                            .arg(geometry.x())
+                                            .arg(geometry.y())
+                                            .arg(geometry.width())
+                                            .arg(geometry.height()));
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,7 @@ public:
     static inline const QString OnboardingShownKey = QStringLiteral("onboarding_shown");
     static inline const QString LocaleKey = QStringLiteral("locale");
     static inline const QString ThemeModeKey = QStringLiteral("theme_mode");
+    static inline const QString WindowGeometryKey = QStringLiteral("window_geometry");
 
     explicit AppPrefs(Preferences &prefs);
 
@@ -37,6 +39,11 @@ public:
 
     std::optional<QString> getThemeMode() const;
     void setThemeMode(const QString &mode);
+
+    // The App window's last place and size; none when never stored or
+    // unreadable.
+    std::optional<QRect> getWindowGeometry() const;
+    void setWindowGeometry(const QRect &geometry);
 
 private:
     std::optional<QString> string(const QString &key) const;

@@ -44,8 +44,12 @@ Item {
         color: KavTheme.palette.background
     }
 
+    // Never wider than reads well: on a wide window the page's column
+    // stands in the middle.
     ColumnLayout {
-        anchors.fill: parent
+        width: Math.min(parent.width, KavLayout.readableWidth)
+        height: parent.height
+        x: (parent.width - width) / 2
         spacing: 0
 
         KavPadded {

@@ -18,6 +18,12 @@ Control {
     default property Item content
 
     signal closeRequested
+    // Enter in a one-line field of the sheet, or on no control that takes
+    // Enter itself: the sheet host submits the form (its class's submit()).
+    signal submitRequested
+
+    Keys.onReturnPressed: root.submitRequested()
+    Keys.onEnterPressed: root.submitRequested()
 
     padding: 0
     topPadding: KavMetrics.borderWidth

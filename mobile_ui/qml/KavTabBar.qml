@@ -37,6 +37,10 @@ Rectangle {
                 Accessible.name: modelData
                 Accessible.selected: current
                 Accessible.onPressAction: root.tabClicked(index)
+                activeFocusOnTab: true
+                Keys.onSpacePressed: root.tabClicked(index)
+                Keys.onReturnPressed: root.tabClicked(index)
+                Keys.onEnterPressed: root.tabClicked(index)
 
                 KavBodyText {
                     anchors.centerIn: parent
@@ -61,6 +65,7 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.tabClicked(tab.index)
                 }
+                KavFocusMark {}
             }
         }
     }

@@ -26,6 +26,8 @@ FocusScope {
     property int maximumLength: 32767
     property bool readOnly: false
     property string formLabel
+    // A page's search field: the find key (Ctrl+F) focuses it while it shows.
+    property bool searchField: false
 
     readonly property bool multiLine: lines > 1 && !hidden
     // The active editor: a TextInput, or a TextEdit for several lines (built
@@ -43,6 +45,12 @@ FocusScope {
 
     function focusEditor() {
         editor.forceActiveFocus()
+    }
+
+    Shortcut {
+        enabled: root.searchField && root.visible
+        sequences: [StandardKey.Find]
+        onActivated: root.focusEditor()
     }
 
     implicitWidth: 240

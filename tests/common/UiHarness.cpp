@@ -191,6 +191,17 @@ QQuickWindow *UiHarness::loadView(const QString &viewName, const QVariantMap &pr
     return m_window;
 }
 
+void UiHarness::resize(QSize size)
+{
+    if (!m_window)
+        return;
+    m_window->resize(size);
+    if (m_view)
+        m_view->setSize(QSizeF(size));
+    QTest::qWaitFor([&] { return m_window->size() == size; }, 2000);
+    QTest::qWait(100); // layouts and loaders settle
+}
+
 QQuickItem *UiHarness::rootItem() const
 {
     if (m_view)
@@ -329,6 +340,14 @@ bool UiHarness::typeInto(QQuickItem *field, const QString &text)
         qDebug() << "typeInto: no focus after the tap" << field << m_window->activeFocusItem();
         return false;
     }
+    typeKeys(text);
+    return true;
+}
+
+void UiHarness::typeKeys(const QString &text)
+{
+    if (!m_window)
+        return;
     for (const QChar ch : text) {
         if (ch.unicode() < 128) {
             QTest::keyClick(m_window.data(), ch.toLatin1());
@@ -337,7 +356,6 @@ bool UiHarness::typeInto(QQuickItem *field, const QString &text)
             QTest::sendKeyEvent(QTest::Release, m_window.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
     }
-    return true;
 }
 
 bool UiHarness::typeIntoName(const QString &name, const QString &text)

@@ -37,6 +37,9 @@ public:
     // window, with initial properties.
     QQuickWindow *loadView(const QString &viewName, const QVariantMap &properties = {});
     QQuickWindow *window() const { return m_window; }
+    // Gives the window (and a loaded view) this size and lets the layouts
+    // follow: a tablet's or a desktop's width instead of the phone's.
+    void resize(QSize size);
     // The loaded view (loadView) or the window's content item (loadApp).
     QQuickItem *rootItem() const;
 
@@ -59,6 +62,9 @@ public:
     // Taps the field (which focuses it) and types the text key by key.
     bool typeInto(QQuickItem *field, const QString &text);
     bool typeIntoName(const QString &name, const QString &text);
+    // Types the text key by key into whatever holds the keyboard, without a
+    // tap (a keyboard, or a scanner that types like one).
+    void typeKeys(const QString &text);
 
     static QString accessibleName(QQuickItem *item);
 

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "KavInputHints.h"
+#include "KavLayout.h"
 #include "KavText.h"
 #include "KavTheme.h"
 #include "fonts.h"
@@ -176,6 +177,35 @@ private slots:
             QVERIFY2(qAbs(c.hslHueF() * 360 - seed.hslHueF() * 360) < 12, qPrintable(c.name()));
         // Errors stay red.
         QVERIFY(light.error.hslHueF() * 360 < 15 || light.error.hslHueF() * 360 > 345);
+    }
+
+    // Below 600 px a phone; from 600 a tablet; from 1024 a desktop.
+    void sizeClasses_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("sizeClass");
+        QTest::newRow("small phone") << 320.0 << int(KavLayout::Phone);
+        QTest::newRow("phone") << 390.0 << int(KavLayout::Phone);
+        QTest::newRow("just under a tablet") << 599.5 << int(KavLayout::Phone);
+        QTest::newRow("tablet edge") << 600.0 << int(KavLayout::Tablet);
+        QTest::newRow("portrait tablet") << 820.0 << int(KavLayout::Tablet);
+        QTest::newRow("just under a desktop") << 1023.0 << int(KavLayout::Tablet);
+        QTest::newRow("desktop edge") << 1024.0 << int(KavLayout::Desktop);
+        QTest::newRow("desktop") << 1280.0 << int(KavLayout::Desktop);
+    }
+
+    void sizeClasses()
+    {
+        QFETCH(double, width);
+        QFETCH(int, sizeClass);
+        KavLayout layout;
+        QCOMPARE(layout.sizeClass(width), sizeClass);
+        QCOMPARE(layout.isWide(width), sizeClass != KavLayout::Phone);
+        QCOMPARE(layout.isDesktop(width), sizeClass == KavLayout::Desktop);
+        // The smallest window is a phone, and a list and its detail never
+        // share a phone's width.
+        QVERIFY(KavLayout::minimumWindowWidth() < KavLayout::tabletWidth());
+        QVERIFY(KavLayout::twoPaneWidth() > KavLayout::listPaneWidth() + KavLayout::tabletWidth() / 4);
     }
 
     void themeSwitch()

@@ -147,7 +147,7 @@ bool GalleryRunner::renderScene(const Scene &scene)
     applyTheme(context, nullptr, false);
 
     QQmlApplicationEngine engine;
-    OffscreenRenderer renderer(engine);
+    OffscreenRenderer renderer(engine, scene.size);
 
     SceneEnv env;
     env.server = m_server.get();

@@ -17,6 +17,7 @@
 // Files: <folder>/<name>[-<state>]-light.png and ...-dark.png.
 #include <QCoroTask>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -41,6 +42,11 @@ struct SceneEnv
     QObject *screen = nullptr;       // the screen's class inside the view, when found
 };
 
+// The window sizes of the pictures: a phone (most), a tablet and a desktop.
+inline constexpr QSize PhoneSize{390, 844};
+inline constexpr QSize TabletSize{820, 1180};
+inline constexpr QSize DesktopSize{1280, 800};
+
 // Steps take the environment by pointer: it outlives every step.
 using SceneStep = QCoro::Task<> (*)(SceneEnv *env);
 
@@ -56,6 +62,7 @@ struct Scene
     SceneStep cleanup = nullptr;  // after the pictures (or a failure)
     QString screenClass = {};     // class to find in the view; empty = name; "-" = none
     bool waitForLoaded = true;    // false when the loading state is the subject
+    QSize size = PhoneSize;       // the window's size
 
     // "LoginScreen-blocked-MAINTENANCE"
     QString fileStem() const { return state.isEmpty() ? name : name + QLatin1Char('-') + state; }

@@ -139,6 +139,23 @@ void callScreen(SceneEnv *env, const char *method, const QVariant &argument)
     invoke(target(env), method, &argument);
 }
 
+void callShellPage(SceneEnv *env, const char *method, const QVariant &argument)
+{
+    QObject *view = env->screen ? env->screen->parent() : nullptr;
+    QObject *body = view ? view->property("body").value<QObject *>() : nullptr;
+    QObject *page = body ? body->property("item").value<QObject *>() : nullptr;
+    // A building's page holds the page in its own loader.
+    if (QObject *inner = page ? page->property("page").value<QObject *>() : nullptr) {
+        waitUntil([inner] { return inner->property("item").value<QObject *>() != nullptr; });
+        page = inner->property("item").value<QObject *>();
+    }
+    QObject *logic = page ? page->property("logic").value<QObject *>() : nullptr;
+    if (!logic)
+        throw std::runtime_error("the shell shows no page with a screen class");
+    waitUntil([logic] { return !logic->property("loading").toBool(); });
+    invoke(logic, method, &argument);
+}
+
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -169,6 +186,27 @@ Scene viewScene(const char *folder, const char *name, const char *state, QVarian
     s.prepare = prepare;
     s.drive = drive;
     return s;
+}
+
+namespace {
+
+Scene sized(Scene scene, const QString &label, QSize size)
+{
+    scene.state = scene.state.isEmpty() ? label : label + QLatin1Char('-') + scene.state;
+    scene.size = size;
+    return scene;
+}
+
+} // namespace
+
+Scene onTablet(Scene scene)
+{
+    return sized(std::move(scene), QStringLiteral("tablet"), TabletSize);
+}
+
+Scene onDesktop(Scene scene)
+{
+    return sized(std::move(scene), QStringLiteral("desktop"), DesktopSize);
 }
 
 QVariantMap buildingProperty(const char *id)

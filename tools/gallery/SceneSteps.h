@@ -35,11 +35,20 @@ void setScreenProperty(SceneEnv *env, const char *name, const QVariant &value);
 // Calls a Q_INVOKABLE without arguments, or with one argument.
 void callScreen(SceneEnv *env, const char *method);
 void callScreen(SceneEnv *env, const char *method, const QVariant &argument);
+// The same on the class of the page a shell shows (the scene's class is the
+// shell): the `logic` of its view's `body` (inside a building's page, of
+// that page's own page). Waits until the page has
+// loaded its data; throws std::runtime_error when there is no such page.
+void callShellPage(SceneEnv *env, const char *method, const QVariant &argument);
 
 // A scene of the view "<name>View.qml" for the role folder, with the view's
 // properties and its steps.
 Scene viewScene(const char *folder, const char *name, const char *state, QVariantMap properties, SceneStep prepare,
                 SceneStep drive = nullptr);
+// The scene at a tablet's (820×1180) or a desktop's (1280×800) size, its
+// state prefixed by "tablet" or "desktop": "ReceptionHomeScreen-desktop-visit".
+Scene onTablet(Scene scene);
+Scene onDesktop(Scene scene);
 // {"buildingId": id}, the property of every building-scoped view.
 QVariantMap buildingProperty(const char *id);
 

@@ -1,7 +1,8 @@
 // kavelo-gallery --out DIR [--only NAME] [--list]
 //
 // Renders every scene (tools/gallery/scenes/) to DIR/<role or public>/
-// <Name>[-<state>]-<light|dark>.png, at phone size, against a kavelo-server
+// <Name>[-<state>]-<light|dark>.png, at phone size (the "tablet-" and
+// "desktop-" states at 820×1180 and 1280×800), against a kavelo-server
 // with demo data that it starts from its own folder, and the widget cards to
 // DIR/widget/. --only renders the scenes of one name ("KitSample",
 // "LoginScreen"), one scene ("LoginScreen-blocked-MAINTENANCE"), or only the

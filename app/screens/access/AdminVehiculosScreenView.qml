@@ -9,6 +9,9 @@ import Kavelo.Access
 Rectangle {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["VehicleQrSheetView"]
+
     required property string buildingId
     readonly property AdminVehiculosScreen logic: AdminVehiculosScreen {
         buildingId: page.buildingId
@@ -66,6 +69,7 @@ Rectangle {
             KavTextField {
                 Layout.fillWidth: true
                 leadingIcon: "search"
+                searchField: true
                 placeholderText: "Buscar por placa, marca, propietario o unidad..."
                 formLabel: "Buscar"
                 text: page.logic.search

@@ -24,6 +24,10 @@ Rectangle {
     Accessible.checkable: true
     Accessible.checked: tab.active
     Accessible.onPressAction: tab.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tab.clicked()
+    Keys.onReturnPressed: tab.clicked()
+    Keys.onEnterPressed: tab.clicked()
 
     RowLayout {
         anchors.centerIn: parent
@@ -45,4 +49,5 @@ Rectangle {
     TapHandler {
         onTapped: tab.clicked()
     }
+    KavFocusMark {}
 }

@@ -13,6 +13,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 ReceptionHomeScreen::ReceptionHomeScreen(QObject *parent)
     : ScreenBase(parent)
 {
@@ -51,6 +53,33 @@ int ReceptionHomeScreen::selectedIndex() const
             return int(i);
     }
     return -1;
+}
+
+namespace {
+
+// The desk's modes, in the order of their tabs.
+QList<DeskMode> deskModes()
+{
+    return {
+        {ReceptionHomeScreen::Visits, QStringLiteral("Visitas"), QStringLiteral("person"), false},
+        {ReceptionHomeScreen::Vehicles, QStringLiteral("Vehículos"), QStringLiteral("directions_car"), false},
+        {ReceptionHomeScreen::Parcels, QStringLiteral("Paquetes"), QStringLiteral("inventory_2"), false},
+    };
+}
+
+} // namespace
+
+QList<DeskMode> ReceptionHomeScreen::modes() const
+{
+    QList<DeskMode> modes = deskModes();
+    for (DeskMode &m : modes)
+        m.active = m.mode == m_mode;
+    return modes;
+}
+
+QVariantList ReceptionHomeScreen::modesVariant() const
+{
+    return toVariantList(modes());
 }
 
 QString ReceptionHomeScreen::cardTitle() const
@@ -168,7 +197,8 @@ QCoro::Task<> ReceptionHomeScreen::loadStatsTask(QString buildingId)
 
 void ReceptionHomeScreen::setMode(int mode)
 {
-    if (mode != Visits && mode != Vehicles && mode != Parcels)
+    const QList<DeskMode> known = deskModes();
+    if (std::none_of(known.cbegin(), known.cend(), [mode](const DeskMode &m) { return m.mode == mode; }))
         return;
     const bool changed = mode != m_mode;
     m_mode = mode;

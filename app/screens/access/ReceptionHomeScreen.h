@@ -1,5 +1,6 @@
 #pragma once
 #include "models/BuildingOption.h"
+#include "models/access/DeskMode.h"
 #include "models/access/ScannedVehicle.h"
 #include "models/access/ScannedVisit.h"
 #include "models/access/TodayStats.h"
@@ -36,6 +37,8 @@ class ReceptionHomeScreen : public ScreenBase
     Q_PROPERTY(QString buildingId READ buildingIdText NOTIFY buildingsChanged)
     // 0 = visits, 1 = vehicles, 2 = parcels.
     Q_PROPERTY(int mode READ mode NOTIFY modeChanged)
+    // DeskMode gadgets: the mode tabs, in their order.
+    Q_PROPERTY(QVariantList modes READ modesVariant NOTIFY modeChanged)
     Q_PROPERTY(QString cardTitle READ cardTitle NOTIFY modeChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -75,6 +78,8 @@ public:
     int openClaims() const { return m_stats ? m_stats->openClaims : 0; }
     int parcelsWaiting() const { return m_stats ? m_stats->parcelsWaiting : 0; }
     int mode() const { return m_mode; }
+    QList<DeskMode> modes() const;
+    QVariantList modesVariant() const;
     QString cardTitle() const;
     QString code() const { return m_code; }
     void setCode(const QString &code);

@@ -28,6 +28,10 @@ KavBox {
     Accessible.name: root.tile.name
     Accessible.description: root.tile.active ? root.tile.webAddress : root.inactiveText
     Accessible.onPressAction: if (root.tile.tappable) root.tapped()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: if (root.tile.tappable) root.tapped()
+    Keys.onReturnPressed: if (root.tile.tappable) root.tapped()
+    Keys.onEnterPressed: if (root.tile.tappable) root.tapped()
 
     RowLayout {
         id: row
@@ -102,5 +106,8 @@ KavBox {
         anchors.fill: parent
         enabled: root.tile.tappable
         onClicked: root.tapped()
+    }
+    KavFocusMark {
+        visible: root.activeFocus
     }
 }

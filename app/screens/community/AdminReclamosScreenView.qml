@@ -9,6 +9,9 @@ import Kavelo.Community
 Item {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["ClaimDetailSheetView"]
+
     required property string buildingId
     readonly property AdminReclamosScreen logic: AdminReclamosScreen {
         buildingId: page.buildingId

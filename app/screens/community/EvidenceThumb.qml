@@ -55,5 +55,10 @@ Rectangle {
         Accessible.role: Accessible.Button
         Accessible.name: "Quitar " + root.name
         Accessible.onPressAction: root.removeClicked()
+        activeFocusOnTab: true
+        Keys.onSpacePressed: root.removeClicked()
+        Keys.onReturnPressed: root.removeClicked()
+        Keys.onEnterPressed: root.removeClicked()
+        KavFocusMark {}
     }
 }

@@ -72,6 +72,10 @@ ColumnLayout {
         Accessible.role: Accessible.Button
         Accessible.name: "Votar por " + row.option.label
         Accessible.onPressAction: if (!row.option.sending) row.voteClicked()
+        activeFocusOnTab: true
+        Keys.onSpacePressed: if (!row.option.sending) row.voteClicked()
+        Keys.onReturnPressed: if (!row.option.sending) row.voteClicked()
+        Keys.onEnterPressed: if (!row.option.sending) row.voteClicked()
 
         KavBodyText {
             anchors.centerIn: parent
@@ -93,5 +97,6 @@ ColumnLayout {
             enabled: !row.option.sending
             onTapped: row.voteClicked()
         }
+        KavFocusMark {}
     }
 }

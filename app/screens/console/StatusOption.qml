@@ -25,6 +25,10 @@ Rectangle {
     Accessible.checkable: true
     Accessible.checked: option.chosen
     Accessible.onPressAction: option.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: option.clicked()
+    Keys.onReturnPressed: option.clicked()
+    Keys.onEnterPressed: option.clicked()
 
     MouseArea {
         anchors.fill: parent
@@ -55,4 +59,5 @@ Rectangle {
             Accessible.ignored: true
         }
     }
+    KavFocusMark {}
 }

@@ -20,6 +20,10 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: tile.row.label
     Accessible.onPressAction: tile.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tile.clicked()
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
 
     MouseArea {
         id: area
@@ -48,4 +52,5 @@ Rectangle {
             Accessible.ignored: true
         }
     }
+    KavFocusMark {}
 }

@@ -9,6 +9,9 @@ import Kavelo.Console
 Item {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["CompanyDetailSheetView"]
+
     readonly property SuperAdminEmpresasScreen logic: SuperAdminEmpresasScreen {
         Component.onCompleted: load()
     }
@@ -37,6 +40,7 @@ Item {
             KavTextField {
                 Layout.fillWidth: true
                 leadingIcon: "search"
+                searchField: true
                 placeholderText: "Buscar por nombre o subdominio..."
                 autocorrect: false
                 text: page.logic.search

@@ -9,6 +9,9 @@ import Kavelo.Console
 Rectangle {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["FeedbackDetailSheetView"]
+
     readonly property SuperAdminFeedbackScreen logic: SuperAdminFeedbackScreen {
         Component.onCompleted: load()
     }

@@ -4,44 +4,36 @@ import Kavelo
 import Kavelo.Console
 
 // The platform administrator's home: the top bar with the menu button and
-// the current item's label, the current item's screen, and the drawer.
-Rectangle {
+// the current item's label, the current item's screen, and the drawer (on a
+// wide window, the navigation panel at the left).
+ShellFrame {
     id: page
 
     readonly property SuperAdminHomeShell shell: SuperAdminHomeShell {}
     readonly property alias drawer: drawer
-    readonly property alias body: body
 
-    color: KavTheme.palette.background
+    title: shell.title
+    navigation: Component {
+        SuperAdminNavPanel {
+            shell: page.shell
+        }
+    }
+    onMenuRequested: drawer.open()
+    onWideChanged: if (wide) drawer.close()
 
-    PageTopBar {
-        id: bar
-        width: parent.width
-        title: page.shell.title
-        leadingIcon: "menu"
-        leadingName: "Menú"
-        onBack: drawer.open()
-    }
-    Loader {
-        id: body
-        objectName: "shellBody"
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-    }
     SuperAdminDrawer {
         id: drawer
         shell: page.shell
+        interactive: !page.wide
     }
 
     Connections {
         target: page.shell
         function onChanged() {
             // A fresh screen each time an item becomes current.
-            body.source = ""
-            body.setSource(page.shell.bodyUrl, page.shell.bodyProperties)
+            page.body.source = ""
+            page.body.setSource(page.shell.bodyUrl, page.shell.bodyProperties)
         }
     }
-    Component.onCompleted: body.setSource(page.shell.bodyUrl, page.shell.bodyProperties)
+    Component.onCompleted: page.body.setSource(page.shell.bodyUrl, page.shell.bodyProperties)
 }

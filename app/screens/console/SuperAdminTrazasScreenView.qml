@@ -9,6 +9,9 @@ import Kavelo.Console
 Rectangle {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["TraceDetailSheetView"]
+
     readonly property SuperAdminTrazasScreen logic: SuperAdminTrazasScreen {
         Component.onCompleted: load()
     }
@@ -54,6 +57,7 @@ Rectangle {
                 KavTextField {
                     Layout.fillWidth: true
                     placeholderText: "ID empresa"
+                    searchField: true
                     autocorrect: false
                     enterKeyType: Qt.EnterKeySearch
                     text: page.logic.companyId

@@ -9,6 +9,9 @@ import Kavelo.Finance
 Item {
     id: page
 
+    // On a wide window this detail opens beside the list.
+    readonly property var detailViews: ["PaymentHistorySheetView"]
+
     required property string buildingId
     readonly property AdminCuotasScreen logic: AdminCuotasScreen {
         buildingId: page.buildingId

@@ -66,6 +66,10 @@ KavSheetFrame {
                     Accessible.role: Accessible.Button
                     Accessible.name: "Imagen QR"
                     Accessible.onPressAction: view.logic.pickImage()
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: view.logic.pickImage()
+                    Keys.onReturnPressed: view.logic.pickImage()
+                    Keys.onEnterPressed: view.logic.pickImage()
 
                     ColumnLayout {
                         anchors.centerIn: parent
@@ -101,6 +105,7 @@ KavSheetFrame {
                         enabled: !view.logic.uploading
                         onClicked: view.logic.pickImage()
                     }
+                    KavFocusMark {}
                 }
             }
             KavErrorAlert {

@@ -18,6 +18,10 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: root.title
     Accessible.onPressAction: root.toggled()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.toggled()
+    Keys.onReturnPressed: root.toggled()
+    Keys.onEnterPressed: root.toggled()
 
     RowLayout {
         anchors.fill: parent
@@ -41,4 +45,5 @@ Item {
     TapHandler {
         onTapped: root.toggled()
     }
+    KavFocusMark {}
 }

@@ -40,6 +40,10 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: "v" + card.entry.version
                 Accessible.onPressAction: card.expanded = !card.expanded
+                activeFocusOnTab: true
+                Keys.onSpacePressed: card.expanded = !card.expanded
+                Keys.onReturnPressed: card.expanded = !card.expanded
+                Keys.onEnterPressed: card.expanded = !card.expanded
 
                 ColumnLayout {
                     id: header
@@ -99,6 +103,7 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: card.expanded = !card.expanded
                 }
+                KavFocusMark {}
             }
 
             ColumnLayout {

@@ -40,6 +40,7 @@ Rectangle {
             KavTextField {
                 Layout.fillWidth: true
                 leadingIcon: "search"
+                searchField: true
                 placeholderText: "Busca por palabra clave..."
                 enterKeyType: Qt.EnterKeySearch
                 text: page.logic.queryText

@@ -37,6 +37,10 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: tile.entry.question
             Accessible.onPressAction: tile.toggled()
+            activeFocusOnTab: true
+            Keys.onSpacePressed: tile.toggled()
+            Keys.onReturnPressed: tile.toggled()
+            Keys.onEnterPressed: tile.toggled()
 
             RowLayout {
                 id: questionRow
@@ -61,6 +65,7 @@ Item {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: tile.toggled()
             }
+            KavFocusMark {}
         }
         KavBodyText {
             Layout.fillWidth: true

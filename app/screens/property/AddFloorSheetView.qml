@@ -33,7 +33,6 @@ KavSheetFrame {
                 onTextChanged: view.logic.number = text
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 enterKeyType: Qt.EnterKeyDone
-                onSubmitted: view.logic.submit()
             }
         }
         KavFormField {

@@ -13,6 +13,8 @@ Item {
     property var pageProperties: ({})
     readonly property BuildingPage logic: BuildingPage {}
     readonly property alias page: page
+    // The detail views the building's page names (see ShellFrame).
+    readonly property var detailViews: page.item && page.item.detailViews !== undefined ? page.item.detailViews : []
 
     KavLoadingState {
         anchors.fill: parent

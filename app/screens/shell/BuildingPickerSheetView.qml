@@ -59,6 +59,10 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: tile.modelData.label
                 Accessible.onPressAction: view.logic.choose(tile.modelData.value)
+                activeFocusOnTab: true
+                Keys.onSpacePressed: view.logic.choose(tile.modelData.value)
+                Keys.onReturnPressed: view.logic.choose(tile.modelData.value)
+                Keys.onEnterPressed: view.logic.choose(tile.modelData.value)
 
                 MouseArea {
                     anchors.fill: parent
@@ -92,6 +96,7 @@ Rectangle {
                         color: KavTheme.palette.ink
                     }
                 }
+                KavFocusMark {}
             }
         }
     }

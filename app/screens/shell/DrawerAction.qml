@@ -27,6 +27,10 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: action.accessibleName
     Accessible.onPressAction: action.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: action.clicked()
+    Keys.onReturnPressed: action.clicked()
+    Keys.onEnterPressed: action.clicked()
 
     MouseArea {
         id: area
@@ -52,4 +56,5 @@ Rectangle {
             Accessible.ignored: true
         }
     }
+    KavFocusMark {}
 }

@@ -19,6 +19,10 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: tile.row.label
     Accessible.onPressAction: tile.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tile.clicked()
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
 
     MouseArea {
         anchors.fill: parent
@@ -53,4 +57,5 @@ Rectangle {
             color: KavTheme.palette.ink
         }
     }
+    KavFocusMark {}
 }

@@ -24,6 +24,10 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: chip.text
     Accessible.onPressAction: chip.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: chip.clicked()
+    Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
 
     MouseArea {
         anchors.fill: parent
@@ -58,4 +62,5 @@ Rectangle {
             color: KavColors.accent
         }
     }
+    KavFocusMark {}
 }

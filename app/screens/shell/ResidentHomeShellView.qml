@@ -5,18 +5,21 @@ import Kavelo
 import Kavelo.Shell
 
 // The residents' home: the top bar with the selected tab's label, its page,
-// and the bottom bar with the main tabs and "Más".
+// and the bottom bar with the main tabs and "Más" (on a wide window, a rail
+// at the left).
 Rectangle {
     id: page
 
     readonly property ResidentHomeShell shell: ResidentHomeShell {}
     readonly property alias body: body
+    readonly property bool wide: KavLayout.isWide(width)
 
     color: KavTheme.palette.background
 
     PageTopBar {
         id: bar
-        width: parent.width
+        x: rail.width
+        width: parent.width - x
         title: page.shell.title
         canGoBack: false
     }
@@ -24,7 +27,7 @@ Rectangle {
         id: body
         objectName: "shellBody"
         anchors.top: bar.bottom
-        anchors.left: parent.left
+        anchors.left: rail.right
         anchors.right: parent.right
         anchors.bottom: tabBar.top
     }
@@ -33,7 +36,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        visible: !page.wide
         implicitHeight: 64
+        height: visible ? implicitHeight : 0
         color: KavTheme.theme.navigationBackground
 
         Rectangle {
@@ -47,46 +52,52 @@ Rectangle {
             spacing: 0
 
             Repeater {
-                model: page.shell.tabs
-                delegate: Item {
-                    id: tab
-
+                model: tabBar.visible ? page.shell.tabs : []
+                delegate: ResidentTabButton {
                     required property shellTab modelData
                     required property int index
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Accessible.role: Accessible.PageTab
-                    Accessible.name: tab.modelData.label
-                    Accessible.selected: tab.modelData.selected
-                    Accessible.onPressAction: page.shell.select(tab.index)
+                    tab: modelData
+                    onClicked: page.shell.select(index)
+                }
+            }
+        }
+    }
+    // On a wide window the tabs stand in a rail at the left.
+    Rectangle {
+        id: rail
+        objectName: "tabRail"
+        visible: page.wide
+        width: visible ? KavLayout.railWidth : 0
+        height: parent.height
+        color: KavTheme.theme.navigationBackground
 
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: page.shell.select(tab.index)
-                    }
-                    ColumnLayout {
-                        anchors.centerIn: parent
-                        spacing: 2
+        Rectangle {
+            anchors.right: parent.right
+            width: 2
+            height: parent.height
+            color: KavColors.accent
+        }
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.rightMargin: 2
+            anchors.top: parent.top
+            anchors.topMargin: KavMetrics.spaceL
+            spacing: KavMetrics.spaceS
 
-                        KavIcon {
-                            Layout.alignment: Qt.AlignHCenter
-                            name: tab.modelData.icon
-                            size: 24
-                            color: tab.modelData.selected ? KavTheme.theme.navigationSelected
-                                                          : KavTheme.theme.navigationUnselected
-                        }
-                        KavBodyText {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: tab.modelData.label
-                            size: tab.modelData.selected ? 14 : 12
-                            weight: tab.modelData.selected ? Font.ExtraBold : Font.Medium
-                            color: tab.modelData.selected ? KavTheme.theme.navigationSelected
-                                                          : KavTheme.theme.navigationUnselected
-                            Accessible.ignored: true
-                        }
-                    }
+            Repeater {
+                model: rail.visible ? page.shell.tabs : []
+                delegate: ResidentTabButton {
+                    required property shellTab modelData
+                    required property int index
+
+                    Layout.fillWidth: true
+                    implicitHeight: 72
+                    tab: modelData
+                    onClicked: page.shell.select(index)
                 }
             }
         }

@@ -78,6 +78,10 @@ Rectangle {
                         Accessible.role: Accessible.Button
                         Accessible.name: tile.modelData.label
                         Accessible.onPressAction: view.logic.open(tile.index)
+                        activeFocusOnTab: true
+                        Keys.onSpacePressed: view.logic.open(tile.index)
+                        Keys.onReturnPressed: view.logic.open(tile.index)
+                        Keys.onEnterPressed: view.logic.open(tile.index)
 
                         MouseArea {
                             anchors.fill: parent
@@ -108,6 +112,7 @@ Rectangle {
                                 Accessible.ignored: true
                             }
                         }
+                        KavFocusMark {}
                     }
                 }
             }

@@ -269,6 +269,9 @@ QList<Scene> accessScenes()
            << viewScene("reception", "ReceptionHomeScreen", "vehicle-inside", {}, deskWithVehicleCode, scanVehicle)
            << viewScene("reception", "ReceptionHomeScreen", "error", {}, signInDesk, scanUnknown);
     scenes << viewScene("reception", "ReceptionHomeScreen", "success", {}, deskWithVisitCode, visitEntered);
+    for (const Scene &desk : {viewScene("reception", "ReceptionHomeScreen", "", {}, signInDesk, deskFigures),
+                              viewScene("reception", "ReceptionHomeScreen", "visit", {}, deskWithVisitCode, scanVisit)})
+        scenes << onDesktop(desk) << onTablet(desk);
     Scene camera = viewScene("reception", "QrScannerScreen", "", scannerTitle(), withCamera);
     camera.waitForLoaded = false;
     Scene noCamera = viewScene("reception", "QrScannerScreen", "no-camera", scannerTitle(), signInDesk);

@@ -241,6 +241,17 @@ Scene shell(const char *state, SceneStep drive)
     return s;
 }
 
+// The companies in the shell, one company's detail open.
+QCoro::Task<> showCompanies(SceneEnv *env)
+{
+    pause(1200);
+    callScreen(env, "activate", QStringLiteral("companies"));
+    pause(1200);
+    callShellPage(env, "openDetail", QStringLiteral("cmp-tds"));
+    pause(1200);
+    co_return;
+}
+
 Scene viewOnly(Scene s)
 {
     s.screenClass = QStringLiteral("-");
@@ -284,6 +295,10 @@ QList<Scene> consoleScenes()
            << scene("SuperAdminBroadcastScreen", "sent", {}, superAdmin, broadcastSent)
            << scene("SuperAdminBroadcastScreen", "invalid", {}, superAdmin, broadcastMissing)
            << scene("SuperAdminConfiguracionScreen", "", {}, superAdmin);
+    Scene companies = shell("", showCompanies);
+    companies.name = QStringLiteral("SuperAdminEmpresasScreen");
+    companies.screenClass = QStringLiteral("SuperAdminHomeShell");
+    scenes << onDesktop(companies) << onTablet(companies) << onDesktop(shell("", settle)) << onTablet(shell("", settle));
     return scenes;
 }
 

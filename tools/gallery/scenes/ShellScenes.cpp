@@ -1,7 +1,9 @@
 // The two navigation shells inside the App's own window (KaveloApp.qml, the
 // gate routing the signed-in user to his home): the administrator's shell
 // with its drawer, the building picker and a building page without
-// buildings; the resident's shell with its tabs and the "Más" sheet.
+// buildings; the resident's shell with its tabs and the "Más" sheet. At a
+// tablet's and a desktop's size: the administrator's side navigation with
+// list pages and their detail beside the list, and the resident's rail.
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
 #include "AppContext.h"
@@ -109,6 +111,32 @@ QCoro::Task<> openMore(SceneEnv *env)
     co_return;
 }
 
+// A list page of the administrator's shell, with one item's detail open.
+QCoro::Task<> showFees(SceneEnv *env)
+{
+    callScreen(env, "activate", QStringLiteral("fees"));
+    settle();
+    callShellPage(env, "showPayments", QStringLiteral("fee-tds-7"));
+    settle();
+    co_return;
+}
+
+QCoro::Task<> showClaims(SceneEnv *env)
+{
+    callScreen(env, "activate", QStringLiteral("claims"));
+    settle();
+    callShellPage(env, "open", QStringLiteral("clm-tds-1"));
+    settle();
+    co_return;
+}
+
+QCoro::Task<> showResidentsList(SceneEnv *env)
+{
+    callScreen(env, "activate", QStringLiteral("residents"));
+    settle();
+    co_return;
+}
+
 Scene shell(const char *folder, const char *name, const char *state, SceneStep prepare, SceneStep drive)
 {
     Scene s;
@@ -141,6 +169,20 @@ QList<Scene> shellScenes()
     Scene more = shell("resident", "ResidentMoreSheet", "", resident, openMore);
     more.screenClass = QStringLiteral("ResidentHomeShell");
     scenes << more;
+
+    // The wide layouts.
+    const Scene home = shell("admin", "AdminHomeShell", "", companyAdmin, waitForHome);
+    scenes << onDesktop(home) << onTablet(home);
+    // San Isidro's administrator: its fees and claims are the demo's.
+    for (const Scene &page : {shell("admin", "AdminCuotasScreen", "", buildingAdmin, showFees),
+                              shell("admin", "AdminReclamosScreen", "", buildingAdmin, showClaims),
+                              shell("admin", "AdminResidentesScreen", "", buildingAdmin, showResidentsList)}) {
+        Scene inShell = page;
+        inShell.screenClass = QStringLiteral("AdminHomeShell");
+        scenes << onDesktop(inShell) << onTablet(inShell);
+    }
+    const Scene residentHome = shell("resident", "ResidentHomeShell", "", resident, waitForHome);
+    scenes << onTablet(residentHome) << onDesktop(residentHome);
     return scenes;
 }
 
