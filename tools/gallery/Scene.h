@@ -15,7 +15,12 @@
 //   6. runs `cleanup` (undo what `prepare` changed on the shared server,
 //      such as a company's status), whatever happened before.
 // Files: <folder>/<name>[-<state>]-light.png and ...-dark.png.
+//
+// A scene with a `picture` step instead draws no view: after `prepare` the
+// step answers the image itself (a printed page), written to
+// <folder>/<name>[-<state>].png.
 #include <QCoroTask>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -43,6 +48,7 @@ struct SceneEnv
 
 // Steps take the environment by pointer: it outlives every step.
 using SceneStep = QCoro::Task<> (*)(SceneEnv *env);
+using PictureStep = QCoro::Task<QImage> (*)(SceneEnv *env);
 
 struct Scene
 {
@@ -56,6 +62,7 @@ struct Scene
     SceneStep cleanup = nullptr;  // after the pictures (or a failure)
     QString screenClass = {};     // class to find in the view; empty = name; "-" = none
     bool waitForLoaded = true;    // false when the loading state is the subject
+    PictureStep picture = nullptr; // the image itself, without a view
 
     // "LoginScreen-blocked-MAINTENANCE"
     QString fileStem() const { return state.isEmpty() ? name : name + QLatin1Char('-') + state; }

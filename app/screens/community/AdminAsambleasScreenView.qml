@@ -40,6 +40,8 @@ Item {
                 width: list.width - 2 * KavMetrics.pagePadding
                 entry: modelData
                 onActionClicked: page.logic.advance(modelData.id)
+                onShareMinutesClicked: page.logic.shareMinutes(modelData.id)
+                onPrintMinutesClicked: page.logic.printMinutes(modelData.id)
             }
         }
     }
