@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <functional>
 
 namespace minutespdf {
@@ -65,8 +66,6 @@ public:
             row(cells, widths, plain, kFaint);
         }
     }
-
-    bool stopped() const { return m_stopped; }
 
 private:
     bool startPage()

@@ -553,9 +553,9 @@ private slots:
         QFETCH(QJsonValue, quorum);
         QFETCH(QString, message);
         QJsonObject body = assemblyBody("T", wall(1, "09:00:00"), wall(2, "09:00:00"), {"A", "B"});
-        if (!mode.isUndefined())
+        if (!mode.isNull())
             body["votingMode"] = mode;
-        if (!quorum.isUndefined())
+        if (!quorum.isNull())
             body["quorumPercent"] = quorum;
         const Reply r = http().post(QStringLiteral("/buildings/bld-tds-1/assemblies"), body, as(kCompanyAdmin));
         QCOMPARE(r.status, 400);

@@ -530,7 +530,7 @@ private slots:
     void minutes_summary()
     {
         const auto answer =
-            await(fx().context->api().get(QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-5/minutes")));
+            await(fx().context->session().apiClient().get(QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-5/minutes")));
         QVERIFY2(answer.ok(), qPrintable(answer.errorText));
         const AssemblyMinutes minutes = AssemblyMinutes::fromJson(answer.value->toObject());
         QCOMPARE(minutes.buildingName, QStringLiteral("Torres del Sol - San Isidro"));
@@ -543,7 +543,7 @@ private slots:
         QCOMPARE(lines.at(4), QStringLiteral("Resultado: Quórum alcanzado"));
         // The page is drawn: dark ink on white paper.
         const QImage page = minutespdf::firstPage(minutes, QDateTime::currentDateTimeUtc(), 1);
-        QCOMPARE(page.size(), QSize(595, 841));
+        QCOMPARE(page.size(), QSize(595, 842));
         int dark = 0;
         for (int y = 0; y < page.height(); y += 2)
             for (int x = 0; x < page.width(); x += 2)

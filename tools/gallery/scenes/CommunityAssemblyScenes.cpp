@@ -14,6 +14,7 @@
 #include "scenes/SceneGroups.h"
 #include "services/MinutesPdf.h"
 #include "session/ApiClient.h"
+#include "session/SessionController.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -126,7 +127,7 @@ QCoro::Task<> assemblyWeighted(SceneEnv *env)
 QCoro::Task<QImage> minutesPage(SceneEnv *env)
 {
     co_await signInAdmin(env);
-    const QJsonValue answer = co_await env->context->api().get(
+    const QJsonValue answer = co_await env->context->session().apiClient().get(
         QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-5/minutes"), {}, nullptr);
     const AssemblyMinutes minutes = AssemblyMinutes::fromJson(answer.toObject());
     co_return minutespdf::firstPage(minutes, QDateTime::currentDateTimeUtc(), 1.5);
