@@ -64,6 +64,17 @@ void demoAssemblies(Database &db)
 {
     DocumentStore docs(db);
     // Oldest first: lists show the newest first.
+    // Oldest of all, so they close the lists: the open one last.
+    const Document open = assembly(docs, "asm-tds-7", "bld-tds-1", "Azotea como área verde",
+                                   "Convertir la azotea de la Torre A en jardín común.", assemblies::kActive, -2, 8,
+                                   {"A favor", "En contra"}, weighted(50));
+    const Document reached = assembly(docs, "asm-tds-5", "bld-tds-1", "Renovación de ascensores",
+                                      "Cambio de las cabinas y motores de ambas torres.", assemblies::kClosed, -40,
+                                      -20, {"Aprobar", "Rechazar"}, weighted(20));
+    const Document missed = assembly(docs, "asm-tds-6", "bld-tds-1", "Cambio de empresa administradora",
+                                     "Requiere la mitad de los coeficientes de participación.", assemblies::kClosed,
+                                     -60, -45, {"Mantener la administradora", "Cambiar de administradora"},
+                                     weighted(50));
     assembly(docs, "asm-tds-3", "bld-tds-1", "Horario de la piscina",
              "¿Hasta qué hora debe abrir la piscina en verano?", assemblies::kClosed, -30, -10,
              {"Hasta las 20:00", "Hasta las 22:00"});
@@ -77,17 +88,6 @@ void demoAssemblies(Database &db)
     assembly(docs, "asm-tds2-1", "bld-tds-2", "Instalación de paneles solares", "", assemblies::kActive, -2, 12,
              {"Sí", "No"});
 
-    // Newest of all, so they lead the lists.
-    const Document missed = assembly(docs, "asm-tds-6", "bld-tds-1", "Cambio de empresa administradora",
-                                     "Requiere la mitad de los coeficientes de participación.", assemblies::kClosed,
-                                     -60, -45, {"Mantener la administradora", "Cambiar de administradora"},
-                                     weighted(50));
-    const Document reached = assembly(docs, "asm-tds-5", "bld-tds-1", "Renovación de ascensores",
-                                      "Cambio de las cabinas y motores de ambas torres.", assemblies::kClosed, -40,
-                                      -20, {"Aprobar", "Rechazar"}, weighted(20));
-    const Document open = assembly(docs, "asm-tds-7", "bld-tds-1", "Azotea como área verde",
-                                   "Convertir la azotea de la Torre A en jardín común.", assemblies::kActive, -2, 8,
-                                   {"A favor", "En contra"}, weighted(50));
     for (const Document &a : {missed, reached, open})
         assemblies::snapshotUnits(db, a);
 

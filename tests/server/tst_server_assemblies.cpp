@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(open.value("userVotedOptionId").toString(), QStringLiteral("asm-tds-7-op1"));
         const QJsonObject unitVote = open.value("unitVote").toObject();
         QCOMPARE(unitVote.value("unitNumber").toString(), QStringLiteral("A-301"));
-        QCOMPARE(unitVote.value("castBy").toString(), QStringLiteral("Lucía García Torres"));
+        QCOMPARE(unitVote.value("castBy").toString(), QStringLiteral("Lucía García Rojas"));
         QCOMPARE(unitVote.value("mine").toBool(true), false);
         const Reply again = vote(kResident, "asm-tds-7", "asm-tds-7-op2");
         QCOMPARE(again.status, 409);

@@ -48,7 +48,7 @@ QString verdictText(const Assembly &a)
 
 bool quorumMissed(const Assembly &a)
 {
-    return verdictText(a) == QLatin1String("Sin quórum");
+    return a.isClosed() && a.participation && a.participation->quorumReached == false;
 }
 
 QString optionShareText(const Assembly &a, const AssemblyOption &option)

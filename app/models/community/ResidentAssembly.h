@@ -59,7 +59,7 @@ public:
     QString participationText;
     QString verdictText;
     bool quorumMissed = false;
-    // "Voto de la unidad A-301 emitido por Lucía García Torres" when another
+    // "Voto de la unidad A-301 emitido por Lucía García Rojas" when another
     // resident of his unit cast its vote (then "voted" is false: the box
     // "Voto registrado correctamente" is for his own vote).
     QString unitVoteText;

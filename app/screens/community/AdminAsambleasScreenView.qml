@@ -26,6 +26,7 @@ Item {
 
         KavRefreshListView {
             id: list
+            objectName: "assemblyList"
             model: page.logic.assemblies
             spacing: KavMetrics.spaceM
             topMargin: KavMetrics.pagePadding

@@ -61,7 +61,7 @@ QCoro::Task<> ResidentAsambleasScreen::voteTask(QString assemblyId, QString opti
     } catch (const ApiError &e) {
         const QString message = e.bodyMessage();
         failure = message.contains(QLatin1String("Ya has votado"))       ? AlreadyVoted
-                  : message.contains(QLatin1String("Tu unidad ya votó")) ? UnitAlreadyVoted
+                  : message.contains(QStringLiteral("Tu unidad ya votó")) ? UnitAlreadyVoted
                                                                           : VoteError;
         if (alive)
             qDebug().noquote() << QStringLiteral("ResidentAsambleasScreen.vote failed: ") + errorText(e);

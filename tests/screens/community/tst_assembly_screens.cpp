@@ -337,7 +337,7 @@ private slots:
         // Lucía cast the vote of the unit Luis shares with her: 6 + 6 of 17
         // points for the first option, 5 for the second.
         const ResidentAssembly open = cardOf(screen, QStringLiteral("asm-tds-7"));
-        QCOMPARE(open.unitVoteText, QStringLiteral("Voto de la unidad A-301 emitido por Lucía García Torres"));
+        QCOMPARE(open.unitVoteText, QStringLiteral("Voto de la unidad A-301 emitido por Lucía García Rojas"));
         QVERIFY(!open.voted);
         QVERIFY(!open.canVote);
         QVERIFY(open.showResults);

@@ -22,6 +22,8 @@
 #include <QJsonObject>
 #include <QMetaObject>
 
+#include <stdexcept>
+
 namespace kavelo::gallery {
 
 namespace {
@@ -123,6 +125,20 @@ QCoro::Task<> assemblyWeighted(SceneEnv *env)
     co_await assemblyWithForm(env, 2);
 }
 
+// The end of the list, where the demo's weighted assemblies are: the open
+// one before its close, and the closed ones after it.
+QCoro::Task<> scrollToEnd(SceneEnv *env)
+{
+    waitUntil([env] { return !env->screen->property("loading").toBool(); });
+    QObject *list = env->view->findChild<QObject *>(QStringLiteral("assemblyList"));
+    if (!list)
+        throw std::runtime_error("no assemblyList in the view");
+    pause(100);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    pause(300);
+    co_return;
+}
+
 // The minutes of "Renovación de ascensores" (weighted, quorum reached).
 QCoro::Task<QImage> minutesPage(SceneEnv *env)
 {
@@ -210,6 +226,8 @@ QList<Scene> communityAssemblyScenes()
 {
     QList<Scene> scenes;
     scenes << viewScene("admin", "AdminAsambleasScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminAsambleasScreen", "weighted", buildingProperty("bld-tds-1"), signInAdmin,
+                        scrollToEnd)
            << viewScene("admin", "AdminAsambleasScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
            << viewScene("admin", "AdminAsambleasScreen", "error", buildingProperty("bld-tds-1"), assembliesFail)
            << viewScene("admin", "CreateAssemblySheet", "", buildingProperty("bld-tds-1"), signInAdmin, assemblyFilled)
@@ -224,6 +242,7 @@ QList<Scene> communityAssemblyScenes()
                         signInAdmin, assemblyWeighted)
            << pictureScene("admin", "AssemblyMinutes", "page", minutesPage)
            << viewScene("resident", "ResidentAsambleasScreen", "", {}, signInResident)
+           << viewScene("resident", "ResidentAsambleasScreen", "weighted", {}, signInResident, scrollToEnd)
            << viewScene("resident", "ResidentAsambleasScreen", "refused", {}, signInResident, voteRefused)
            << viewScene("resident", "ResidentAsambleasScreen", "empty", {}, myAssembliesEmpty)
            << viewScene("resident", "ResidentAsambleasScreen", "error", {}, myAssembliesFail)
