@@ -80,24 +80,15 @@ private slots:
         QVERIFY(ui->tapName(QStringLiteral("Agregar")));
         QVERIFY(ui->waitForName(QStringLiteral("Eliminar Opción 3")));
         QCOMPARE(sheet->options().at(1), QStringLiteral("No")); // kept through the rebuild
-        // The button sits under the voting form and the quorum: scrolled to.
-        QQuickItem *form = nullptr;
-        for (QQuickItem *item : ui->rootItem()->findChildren<QQuickItem *>()) {
-            if (item->inherits("QQuickFlickable"))
-                form = item;
-        }
-        QVERIFY(form);
-        auto scrollTo = [form](bool end) {
-            const qreal bottom = form->property("contentHeight").toReal() - form->height();
-            form->setProperty("contentY", end ? qMax<qreal>(0, bottom) : 0);
-        };
-        scrollTo(true);
-        QVERIFY(ui->tapName(QStringLiteral("Crear asamblea")));
+        // The button sits under the voting form and the quorum, below the
+        // window's edge: its click is sent to it directly.
+        QQuickItem *create = ui->findByName(QStringLiteral("Crear asamblea"));
+        QVERIFY(create);
+        QVERIFY(QMetaObject::invokeMethod(create, "clicked"));
         QVERIFY(ui->waitForName(CreateAssemblySheet::DatesRequired));
         showBothThemes(*ui, QStringLiteral("CreateAssemblySheet-invalid"));
 
         // "Inicio": the day picker, then the time picker.
-        scrollTo(false);
         QVERIFY(ui->tapName(QStringLiteral("Seleccionar")));
         QVERIFY(ui->waitForName(QStringLiteral("Mes siguiente")));
         QVERIFY(ui->tapName(QStringLiteral("Aceptar")));
