@@ -55,6 +55,32 @@ CREATE INDEX assembly_votes_option ON assembly_votes(assembly_id, option_id);
 
 )SQL";
 
+constexpr const char *kUnitVoteTables = R"SQL(
+-- The units that may vote in a per-unit or weighted assembly, fixed when it
+-- is created, with their participation coefficient in millionths of a
+-- percent (NULL when the unit had none).
+CREATE TABLE assembly_units (
+  assembly_id TEXT NOT NULL,
+  unit_id TEXT NOT NULL,
+  unit_number TEXT NOT NULL,
+  coefficient INTEGER,
+  PRIMARY KEY (assembly_id, unit_id)
+);
+-- One vote per unit and assembly, cast by the first resident of the unit
+-- who votes (his name is kept as it was then).
+CREATE TABLE assembly_unit_votes (
+  assembly_id TEXT NOT NULL,
+  unit_id TEXT NOT NULL,
+  user_id TEXT NOT NULL,
+  voter_name TEXT NOT NULL,
+  option_id TEXT NOT NULL,
+  created_at TEXT NOT NULL,
+  PRIMARY KEY (assembly_id, unit_id),
+  FOREIGN KEY (assembly_id, unit_id) REFERENCES assembly_units(assembly_id, unit_id)
+);
+
+)SQL";
+
 constexpr const char *kSchema = R"SQL(
 CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -211,6 +237,8 @@ void upgrade(Database &db)
         db.execScript(kAuditTable);
     if (db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'assembly_votes'") == 0)
         db.execScript(kVoteTable);
+    if (db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'assembly_units'") == 0)
+        db.execScript(kUnitVoteTables);
     if (db.scalar("SELECT count(*) FROM pragma_table_info('buildings') WHERE name = 'total_floors'") == 0)
         db.exec("ALTER TABLE buildings ADD COLUMN total_floors INTEGER");
     if (db.scalar("SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'ends_at'") == 0) {
@@ -243,6 +271,7 @@ bool ensureSchema(Database &db)
         db.execScript(kTraceTable);
         db.execScript(kAuditTable);
         db.execScript(kVoteTable);
+        db.execScript(kUnitVoteTables);
         db.exec("INSERT INTO meta (key, value) VALUES ('schema_version', '1')");
     });
     return true;

@@ -1,11 +1,10 @@
 #include "services/QrPdf.h"
 
 #include "core/QrDataUrl.h"
+#include "services/PageFont.h"
 
 #include <QBuffer>
 #include <QFont>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,25 +15,11 @@ namespace qrpdf {
 
 namespace {
 
-// The App's body typeface when it is loaded, else the system sans serif.
-QFont pageFont(double pointSize, bool bold, double letterSpacing)
-{
-    QFont font(QStringLiteral("DM Sans"));
-    if (!QFontDatabase::families().contains(font.family()))
-        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(pointSize);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
-// Measured on the PDF device itself (72 dpi: points), not the screen.
 double textHeight(const QFont &font, QPaintDevice *device, double width, const QString &text)
 {
-    return QFontMetricsF(font, device).boundingRect(QRectF(0, 0, width, 1e6), textFlags, text).height();
+    return pageTextHeight(font, device, width, textFlags, text);
 }
 
 } // namespace

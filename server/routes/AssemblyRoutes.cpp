@@ -2,9 +2,11 @@
 //   GET/POST /buildings/{b}/assemblies, PATCH /buildings/{b}/assemblies/{id}/status
 //   (administrators of the building; a new assembly is a DRAFT, which
 //   becomes ACTIVE and then CLOSED, one step at a time);
+//   GET /buildings/{b}/assemblies/{id}/minutes (the record of a closed one);
 //   GET /me/assemblies (the assemblies of the caller's buildings but drafts,
-//   with his vote), POST /me/assemblies/{id}/vote (once per account, while
-//   the assembly is ACTIVE and inside its window).
+//   with his vote), POST /me/assemblies/{id}/vote (once per account, or once
+//   per unit in a per-unit or weighted assembly, while the assembly is
+//   ACTIVE and inside its window).
 // Date-times without a zone are Lima wall-clock times; they are stored and
 // answered as UTC instants.
 #include "Routes.h"
@@ -111,9 +113,15 @@ void createAssembly(Call &call)
     data["status"] = assemblies::kDraft;
     data["options"] = optionsOf(body);
     data["createdBy"] = {{"id", ctx.user.id}, {"name", ctx.user.name}, {"lastName", ctx.user.lastName}};
-    const Document created = call.services.documents.create(records::kAssemblies, buildingrecords::scopeOf(building),
-                                                            std::move(data), "asm");
-    sendJson(call.res, assemblies::toJson(call.services.db, created), 201);
+    Database &db = call.services.db;
+    std::optional<Document> created;
+    db.transaction([&] {
+        data.update(assemblies::votingSettings(db, building.id, body));
+        created = call.services.documents.create(records::kAssemblies, buildingrecords::scopeOf(building),
+                                                 std::move(data), "asm");
+        assemblies::snapshotUnits(db, *created);
+    });
+    sendJson(call.res, assemblies::toJson(db, *created), 201);
 }
 
 void setStatus(Call &call)
@@ -133,6 +141,13 @@ void setStatus(Call &call)
         updated = call.services.documents.patch(records::kAssemblies, a.id, {{"status", status}});
     });
     sendJson(call.res, assemblies::toJson(call.services.db, *updated));
+}
+
+void minutes(Call &call)
+{
+    const Building building = adminBuilding(call);
+    const Document a = requireInBuilding(call, records::kAssemblies, building, call.param("assemblyId"), kNotFound);
+    sendJson(call.res, assemblies::minutesJson(call.services.db, building, a));
 }
 
 void myAssemblies(Call &call)
@@ -179,6 +194,7 @@ void registerAssemblyRoutes(Router &router)
     router.get("/buildings/{buildingId}/assemblies", listAssemblies)
         .post("/buildings/{buildingId}/assemblies", createAssembly)
         .patch("/buildings/{buildingId}/assemblies/{assemblyId}/status", setStatus)
+        .get("/buildings/{buildingId}/assemblies/{assemblyId}/minutes", minutes)
         .get("/me/assemblies", myAssemblies)
         .post("/me/assemblies/{assemblyId}/vote", castVote);
 }

@@ -1,6 +1,7 @@
 // kavelo-server over real HTTP: assemblies (one vote per account, votes only
 // while open and inside the window, counts per option, DRAFT → ACTIVE →
-// CLOSED) and the agenda (events kept as sent, occurrences expanded over the
+// CLOSED; per-unit and weighted voting with a quorum, one vote per unit even
+// when two of its residents vote at once, the minutes) and the agenda (events kept as sent, occurrences expanded over the
 // window, refusals), with their tenant and role checks.
 #include "KaveloServerProcess.h"
 #include "ServerClient.h"
@@ -11,7 +12,9 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <latch>
 #include <memory>
+#include <thread>
 
 using kavelo::test::KaveloServerProcess;
 
@@ -27,6 +30,11 @@ const QString kSofia = QStringLiteral("sofia.torres@correo.pe");             // 
 const QString kReception = QStringLiteral("recepcion@torres-del-sol.pe");
 const QString kMirador = QStringLiteral("residente@mirador.pe");
 const QString kOtherAdmin = QStringLiteral("multi@kavelo.pe"); // signed into Mirador
+// Luis's unit A-301 (6 %), shared with Lucía; María A-102 (6 %), Elena A-202
+// (6 %), Carlos B-201 (5 %), Pedro B-102 (5 %). San Isidro has 18 units.
+const QString kLucia = QStringLiteral("lucia.garcia@correo.pe");
+const QString kCarlos = QStringLiteral("carlos.ramirez@correo.pe");
+const QString kPedro = QStringLiteral("pedro.salas@correo.pe");
 
 QJsonArray array(const Reply &r)
 {
@@ -73,6 +81,34 @@ QJsonObject assemblyBody(const QString &title, const QString &startsAt, const QS
     for (int i = 0; i < labels.size(); ++i)
         options.append(QJsonObject{{"label", labels.at(i)}, {"order", i}});
     return {{"title", title}, {"startsAt", startsAt}, {"endsAt", endsAt}, {"options", options}};
+}
+
+// Shares in tenths of a percent, as the server rounds them (62.5 → 625).
+int tenths(const QJsonValue &v)
+{
+    return qRound(v.toDouble(-1) * 10);
+}
+
+// What must hold for every assembly the server answers, whatever the votes:
+// the counts add up to the total; with results, the shares add up to exactly
+// 100 % of what voted (0 each when nothing did), and participation is
+// within 0..100 % with no more voters than may vote.
+void checkInvariants(const QJsonObject &a)
+{
+    const QJsonArray options = a.value("options").toArray();
+    int votes = 0, shares = 0;
+    for (const QJsonValue &o : options) {
+        votes += votesOf(o.toObject());
+        shares += tenths(o.toObject().value("sharePercent"));
+    }
+    QCOMPARE(votes, votesOf(a));
+    if (!a.contains("participation"))
+        return;
+    QCOMPARE(shares, votes > 0 ? 1000 : 0);
+    const QJsonObject p = a.value("participation").toObject();
+    QVERIFY(tenths(p.value("percent")) >= 0 && tenths(p.value("percent")) <= 1000);
+    QCOMPARE(p.value("voters").toInt(), votes);
+    QVERIFY(p.value("voters").toInt() <= p.value("eligible").toInt());
 }
 
 } // namespace
@@ -155,7 +191,15 @@ private slots:
         const QJsonArray luis = mine(kResident);
         // Drafts are not shown to residents; Miraflores' assembly neither.
         const QStringList ids = field(luis, "id");
-        QCOMPARE(QSet<QString>(ids.begin(), ids.end()), (QSet<QString>{"asm-tds-1", "asm-tds-2", "asm-tds-3"}));
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()),
+                 (QSet<QString>{"asm-tds-1", "asm-tds-2", "asm-tds-3", "asm-tds-5", "asm-tds-6", "asm-tds-7"}));
+        // Plain assemblies carry none of the weighted keys.
+        for (const char *plain : {"asm-tds-1", "asm-tds-2", "asm-tds-3"}) {
+            const QJsonObject a = byId(luis, plain);
+            for (const char *key : {"votingMode", "quorumPercent", "participation", "unitVote"})
+                QVERIFY2(!a.contains(key), key);
+            QVERIFY(!a.value("options").toArray().at(0).toObject().contains("sharePercent"));
+        }
         const QJsonObject open = byId(luis, "asm-tds-1");
         QCOMPARE(open.value("status").toString(), QStringLiteral("ACTIVE"));
         QVERIFY(open.value("userVotedOptionId").isNull());
@@ -285,6 +329,268 @@ private slots:
         const Reply r = http().post(QStringLiteral("/buildings/bld-tds-1/assemblies"), body, as(kCompanyAdmin));
         QCOMPARE(r.status, 400);
         QCOMPARE(r.message(), message);
+    }
+
+    // ---- per-unit and weighted voting ----
+
+    void weighted_demo()
+    {
+        const QJsonArray luis = mine(kResident);
+        const QJsonObject reached = byId(luis, "asm-tds-5");
+        QCOMPARE(reached.value("votingMode").toString(), QStringLiteral("WEIGHTED"));
+        QCOMPARE(reached.value("quorumPercent").toInt(), 20);
+        QCOMPARE(tenths(reached.value("participation").toObject().value("percent")), 230);
+        QVERIFY(reached.value("participation").toObject().value("quorumReached").toBool());
+        QCOMPARE(reached.value("unitVote").toObject().value("mine").toBool(), true);
+        const QJsonObject missed = byId(luis, "asm-tds-6");
+        QCOMPARE(tenths(missed.value("participation").toObject().value("percent")), 110);
+        QCOMPARE(missed.value("participation").toObject().value("quorumReached").toBool(true), false);
+        QVERIFY(missed.value("userVotedOptionId").isNull());
+
+        // Lucía cast the vote of the unit she shares with Luis: he sees it and
+        // cannot vote again.
+        const QJsonObject open = byId(luis, "asm-tds-7");
+        QCOMPARE(open.value("userVotedOptionId").toString(), QStringLiteral("asm-tds-7-op1"));
+        const QJsonObject unitVote = open.value("unitVote").toObject();
+        QCOMPARE(unitVote.value("unitNumber").toString(), QStringLiteral("A-301"));
+        QCOMPARE(unitVote.value("castBy").toString(), QStringLiteral("Lucía García Rojas"));
+        QCOMPARE(unitVote.value("mine").toBool(true), false);
+        const Reply again = vote(kResident, "asm-tds-7", "asm-tds-7-op2");
+        QCOMPARE(again.status, 409);
+        QCOMPARE(again.message(), QStringLiteral("Tu unidad ya votó en esta asamblea"));
+        for (const QJsonValue &a : luis)
+            checkInvariants(a.toObject());
+    }
+
+    // Each row: a fresh open assembly in San Isidro, the votes in order (the
+    // answers expected), then the results the server reports.
+    void weighted_results_data()
+    {
+        QTest::addColumn<QString>("mode");           // "" for a plain assembly
+        QTest::addColumn<int>("quorum");             // 0 for none
+        QTest::addColumn<QStringList>("voters");
+        QTest::addColumn<QList<int>>("choices");     // option index per voter
+        QTest::addColumn<QList<int>>("statuses");    // answer per voter
+        QTest::addColumn<QList<int>>("votes");       // per option
+        QTest::addColumn<QList<int>>("shares");      // per option, tenths; empty: no results
+        QTest::addColumn<int>("participation");      // tenths; -1: no results
+        QTest::addColumn<int>("reached");            // 1, 0, or -1 without a quorum
+
+        const QStringList people{kResident, kLucia, kMaria, kCarlos};
+        QTest::newRow("plain") << "" << 0 << people << QList<int>{0, 0, 1, 1} << QList<int>{201, 201, 201, 201}
+                               << QList<int>{2, 2} << QList<int>{} << -1 << -1;
+        // 3 of the 6 residents of the building: exactly at the limit.
+        QTest::newRow("plain, quorum exactly reached")
+            << "PER_RESIDENT" << 50 << QStringList{kResident, kLucia, kMaria} << QList<int>{0, 0, 1}
+            << QList<int>{201, 201, 201} << QList<int>{2, 1} << QList<int>{667, 333} << 500 << 1;
+        QTest::newRow("plain, quorum missed by one")
+            << "PER_RESIDENT" << 51 << QStringList{kResident, kLucia, kMaria} << QList<int>{0, 0, 1}
+            << QList<int>{201, 201, 201} << QList<int>{2, 1} << QList<int>{667, 333} << 500 << 0;
+        // Lucía's unit already voted through Luis; 3 of 18 units.
+        QTest::newRow("per unit") << "PER_UNIT" << 0 << people << QList<int>{0, 1, 1, 1}
+                                  << QList<int>{201, 409, 201, 201} << QList<int>{1, 2} << QList<int>{333, 667}
+                                  << 166 << -1;
+        QTest::newRow("per unit, quorum reached")
+            << "PER_UNIT" << 16 << people << QList<int>{0, 1, 1, 1} << QList<int>{201, 409, 201, 201}
+            << QList<int>{1, 2} << QList<int>{333, 667} << 166 << 1;
+        // 6 + 6 + 6 + 5 = 23 points: 18 for the first option, 5 for the second.
+        const QStringList four{kResident, kMaria, kElena, kCarlos};
+        QTest::newRow("weighted, quorum exactly reached")
+            << "WEIGHTED" << 23 << four << QList<int>{0, 0, 0, 1} << QList<int>{201, 201, 201, 201}
+            << QList<int>{3, 1} << QList<int>{783, 217} << 230 << 1;
+        QTest::newRow("weighted, quorum not reached")
+            << "WEIGHTED" << 24 << four << QList<int>{0, 0, 0, 1} << QList<int>{201, 201, 201, 201}
+            << QList<int>{3, 1} << QList<int>{783, 217} << 230 << 0;
+        // 5 against 6 points: shares by weight, not by count.
+        QTest::newRow("weighted, unit of two residents")
+            << "WEIGHTED" << 0 << QStringList{kPedro, kLucia, kResident} << QList<int>{0, 1, 0}
+            << QList<int>{201, 201, 409} << QList<int>{1, 1} << QList<int>{455, 545} << 110 << -1;
+        QTest::newRow("weighted, nobody voted") << "WEIGHTED" << 50 << QStringList{} << QList<int>{} << QList<int>{}
+                                                << QList<int>{0, 0} << QList<int>{0, 0} << 0 << 0;
+    }
+
+    void weighted_results()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, quorum);
+        QFETCH(QStringList, voters);
+        QFETCH(QList<int>, choices);
+        QFETCH(QList<int>, statuses);
+        QFETCH(QList<int>, votes);
+        QFETCH(QList<int>, shares);
+        QFETCH(int, participation);
+        QFETCH(int, reached);
+
+        QJsonObject body = assemblyBody("Resultados", wall(-1, "08:00:00"), wall(2, "20:00:00"), {"Sí", "No"});
+        if (!mode.isEmpty())
+            body["votingMode"] = mode;
+        if (quorum > 0)
+            body["quorumPercent"] = quorum;
+        const QJsonObject created = create(body);
+        const QString id = created.value("id").toString();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(setStatus(id, "ACTIVE"), 200);
+        const QJsonArray options = created.value("options").toArray();
+        for (int i = 0; i < voters.size(); ++i) {
+            const QString option = options.at(choices.at(i)).toObject().value("id").toString();
+            const Reply r = vote(voters.at(i), id, option);
+            QVERIFY2(r.status == statuses.at(i), qPrintable(voters.at(i) + ": " + r.body));
+            if (r.status == 201)
+                checkInvariants(r.json());
+        }
+        QCOMPARE(setStatus(id, "CLOSED"), 200);
+
+        const QJsonObject a = byId(adminAssemblies(), id);
+        checkInvariants(a);
+        for (int i = 0; i < votes.size(); ++i)
+            QCOMPARE(votesOf(a.value("options").toArray().at(i).toObject()), votes.at(i));
+        if (shares.isEmpty()) {
+            QVERIFY(!a.contains("participation"));
+            QVERIFY(!a.contains("votingMode"));
+            return;
+        }
+        for (int i = 0; i < shares.size(); ++i)
+            QCOMPARE(tenths(a.value("options").toArray().at(i).toObject().value("sharePercent")), shares.at(i));
+        const QJsonObject p = a.value("participation").toObject();
+        QCOMPARE(tenths(p.value("percent")), participation);
+        QCOMPARE(p.contains("quorumReached"), reached >= 0);
+        if (reached >= 0)
+            QCOMPARE(p.value("quorumReached").toBool(), reached == 1);
+        // The resident's own view agrees with the administrator's.
+        if (!voters.isEmpty())
+            QCOMPARE(byId(mine(voters.first()), id).value("participation").toObject(), p);
+    }
+
+    // Luis and Lucía vote for their unit at the same moment, again and
+    // again: each time exactly one vote counts.
+    void weighted_twoResidentsOfOneUnitAtOnce()
+    {
+        const Auth luis = as(kResident), lucia = as(kLucia);
+        for (int round = 0; round < 8; ++round) {
+            QJsonObject body = assemblyBody("A la vez", wall(-1, "08:00:00"), wall(2, "20:00:00"), {"Sí", "No"});
+            body["votingMode"] = round % 2 ? "PER_UNIT" : "WEIGHTED";
+            const QJsonObject created = create(body);
+            const QString id = created.value("id").toString();
+            QCOMPARE(setStatus(id, "ACTIVE"), 200);
+            const QJsonArray options = created.value("options").toArray();
+            const QString path = QStringLiteral("/me/assemblies/%1/vote").arg(id);
+            std::latch start(2);
+            int statuses[2] = {0, 0};
+            auto cast = [&](int who, const Auth &auth, const QString &option) {
+                ServerClient client(m_server->port());
+                start.arrive_and_wait();
+                statuses[who] = client.post(path, {{"optionId", option}}, auth).status;
+            };
+            std::thread first(cast, 0, luis, options.at(0).toObject().value("id").toString());
+            std::thread second(cast, 1, lucia, options.at(1).toObject().value("id").toString());
+            first.join();
+            second.join();
+            QCOMPARE(QSet<int>({statuses[0], statuses[1]}), (QSet<int>{201, 409}));
+            const QJsonObject a = byId(adminAssemblies(), id);
+            QCOMPARE(votesOf(a), 1);
+            QCOMPARE(a.value("participation").toObject().value("voters").toInt(), 1);
+            checkInvariants(a);
+            // Both see the one vote of their unit, cast by the one who won.
+            const QString winner = statuses[0] == 201 ? QStringLiteral("Luis") : QStringLiteral("Lucía");
+            for (const QString &who : {kResident, kLucia}) {
+                const QJsonObject seen = byId(mine(who), id).value("unitVote").toObject();
+                QVERIFY(seen.value("castBy").toString().startsWith(winner));
+            }
+        }
+    }
+
+    void weighted_coefficientsMustAddUpTo100()
+    {
+        const Auth admin = as(kCompanyAdmin);
+        const QString unit = QStringLiteral("/buildings/bld-tds-1/units/unt-tds-1-a-101");
+        auto setCoefficient = [&](const QJsonValue &value) {
+            QCOMPARE(http().put(unit, {{"participationCoefficient", value}}, admin).status, 200);
+        };
+        auto createWeighted = [&] {
+            QJsonObject body = assemblyBody("Coeficientes", wall(1, "09:00:00"), wall(2, "09:00:00"), {"Sí", "No"});
+            body["votingMode"] = "WEIGHTED";
+            return http().post(QStringLiteral("/buildings/bld-tds-1/assemblies"), body, admin);
+        };
+        // 100.4 is within half a point; 100.6 and 99.4 are not.
+        setCoefficient(6.4);
+        QCOMPARE(createWeighted().status, 201);
+        setCoefficient(6.6);
+        Reply r = createWeighted();
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.message(), QStringLiteral("Los coeficientes de participación suman 100.60% (deberían sumar 100%). "
+                                             "Corrígelos en Servicios."));
+        setCoefficient(5.4);
+        QCOMPARE(createWeighted().status, 400);
+        // A per-unit assembly does not weigh, so it does not care.
+        QJsonObject perUnit = assemblyBody("Por unidad", wall(1, "09:00:00"), wall(2, "09:00:00"), {"Sí", "No"});
+        perUnit["votingMode"] = "PER_UNIT";
+        QCOMPARE(http().post(QStringLiteral("/buildings/bld-tds-1/assemblies"), perUnit, admin).status, 201);
+        setCoefficient(QJsonValue::Null);
+        r = createWeighted();
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.message(),
+                 QStringLiteral("Faltan coeficientes de participación en: A-101. Configúralos en Servicios."));
+        setCoefficient(6.0);
+        QCOMPARE(createWeighted().status, 201);
+    }
+
+    void weighted_creationRefusals_data()
+    {
+        QTest::addColumn<QJsonValue>("mode");
+        QTest::addColumn<QJsonValue>("quorum");
+        QTest::addColumn<QString>("message");
+        const QString quorumText = QStringLiteral("El quórum mínimo debe ser un número entero entre 1 y 100");
+        QTest::newRow("unknown form") << QJsonValue("BY_AREA") << QJsonValue() << 
+            QStringLiteral("Forma de votación inválida: usa PER_RESIDENT, PER_UNIT o WEIGHTED");
+        QTest::newRow("quorum 0") << QJsonValue() << QJsonValue(0) << quorumText;
+        QTest::newRow("quorum 101") << QJsonValue("WEIGHTED") << QJsonValue(101) << quorumText;
+        QTest::newRow("quorum not a number") << QJsonValue() << QJsonValue("50") << quorumText;
+    }
+
+    void weighted_creationRefusals()
+    {
+        QFETCH(QJsonValue, mode);
+        QFETCH(QJsonValue, quorum);
+        QFETCH(QString, message);
+        QJsonObject body = assemblyBody("T", wall(1, "09:00:00"), wall(2, "09:00:00"), {"A", "B"});
+        if (!mode.isNull())
+            body["votingMode"] = mode;
+        if (!quorum.isNull())
+            body["quorumPercent"] = quorum;
+        const Reply r = http().post(QStringLiteral("/buildings/bld-tds-1/assemblies"), body, as(kCompanyAdmin));
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.message(), message);
+    }
+
+    void weighted_minutes()
+    {
+        const Reply r = http().get(QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-5/minutes"),
+                                   as(kCompanyAdmin));
+        QCOMPARE(r.status, 200);
+        const QJsonObject minutes = r.json();
+        QCOMPARE(minutes.value("building").toObject().value("name").toString(),
+                 QStringLiteral("Torres del Sol - San Isidro"));
+        QCOMPARE(minutes.value("assembly").toObject().value("id").toString(), QStringLiteral("asm-tds-5"));
+        // The units in the order they voted, with their coefficient and time.
+        const QJsonArray votes = minutes.value("votes").toArray();
+        QCOMPARE(field(votes, "unitNumber"), (QStringList{"A-301", "A-102", "B-201", "A-202"}));
+        QCOMPARE(votes.at(2).toObject().value("coefficient").toDouble(), 5.0);
+        const QStringList times = field(votes, "castAt");
+        QVERIFY(std::is_sorted(times.begin(), times.end()));
+        QVERIFY(times.first() >= minutes.value("assembly").toObject().value("startsAt").toString());
+
+        QCOMPARE(http().get(QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-7/minutes"), as(kCompanyAdmin))
+                     .status,
+                 409);
+        QCOMPARE(http().get(QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-5/minutes"), as(kResident)).status,
+                 403);
+        QCOMPARE(http().get(QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds2-1/minutes"), as(kCompanyAdmin))
+                     .status,
+                 404);
+        // A plain closed assembly has minutes too: one line per vote.
+        const Reply plain = http().get(QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-3/minutes"),
+                                       as(kCompanyAdmin));
+        QCOMPARE(plain.json().value("votes").toArray().size(), 4);
     }
 
     // ---- agenda ----

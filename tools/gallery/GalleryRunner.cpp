@@ -154,6 +154,8 @@ bool GalleryRunner::renderScene(const Scene &scene)
     env.context = &context;
     if (!runStep(scene.prepare, &env, stem + QStringLiteral(" (prepare)")))
         return false;
+    if (scene.picture)
+        return renderPicture(scene.picture, &env, stem);
 
     QQuickWindow *window = renderer.load(scene.view, scene.properties);
     if (!window) {
@@ -186,6 +188,16 @@ bool GalleryRunner::renderScene(const Scene &scene)
     ok = writeImage(renderer.grab(), stem + QStringLiteral("-dark.png")) && ok;
     applyTheme(context, ownWindow, false);
     return ok;
+}
+
+bool GalleryRunner::renderPicture(PictureStep picture, SceneEnv *env, const QString &stem)
+{
+    const auto outcome = kavelo::test::await(picture(env));
+    if (!outcome.ok() || !outcome.value) {
+        err() << stem << ": " << outcome.errorText << Qt::endl;
+        return false;
+    }
+    return writeImage(*outcome.value, stem + QStringLiteral(".png"));
 }
 
 bool GalleryRunner::writeImage(const QImage &image, const QString &path)

@@ -27,6 +27,7 @@ public:
 
 private:
     bool renderScene(const Scene &scene);
+    bool renderPicture(PictureStep picture, SceneEnv *env, const QString &stem);
     bool writeImage(const QImage &image, const QString &path);
 
     QString m_serverProgram;

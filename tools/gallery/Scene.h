@@ -15,7 +15,12 @@
 //   6. runs `cleanup` (undo what `prepare` changed on the shared server,
 //      such as a company's status), whatever happened before.
 // Files: <folder>/<name>[-<state>]-light.png and ...-dark.png.
+//
+// A scene with a `picture` step instead draws no view: after `prepare` the
+// step answers the image itself (a printed page), written to
+// <folder>/<name>[-<state>].png.
 #include <QCoroTask>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -49,6 +54,7 @@ inline constexpr QSize DesktopSize{1280, 800};
 
 // Steps take the environment by pointer: it outlives every step.
 using SceneStep = QCoro::Task<> (*)(SceneEnv *env);
+using PictureStep = QCoro::Task<QImage> (*)(SceneEnv *env);
 
 struct Scene
 {
@@ -63,6 +69,7 @@ struct Scene
     QString screenClass = {};     // class to find in the view; empty = name; "-" = none
     bool waitForLoaded = true;    // false when the loading state is the subject
     QSize size = PhoneSize;       // the window's size
+    PictureStep picture = nullptr; // the image itself, without a view
 
     // "LoginScreen-blocked-MAINTENANCE"
     QString fileStem() const { return state.isEmpty() ? name : name + QLatin1Char('-') + state; }

@@ -2,6 +2,7 @@
 
 #include "core/LimaTime.h"
 #include "models/community/AssemblyChipTone.h"
+#include "models/community/AssemblyResultTexts.h"
 #include "models/community/VoteOption.h"
 
 QString AdminAssembly::chipLabel() const
@@ -29,8 +30,28 @@ QVariantList AdminAssembly::options() const
 {
     QVariantList out;
     for (const AssemblyOption &option : assembly.options)
-        out << QVariant::fromValue(VoteOption::of(option, assembly.totalVotes, false, true, false, false));
+        out << QVariant::fromValue(VoteOption::of(assembly, option, false, true, false, false));
     return out;
+}
+
+QString AdminAssembly::formText() const
+{
+    return assembly.isPlain() ? QString() : assemblytexts::formLabel(assembly.votingMode);
+}
+
+QString AdminAssembly::participationText() const
+{
+    return assemblytexts::participationText(assembly);
+}
+
+QString AdminAssembly::verdictText() const
+{
+    return assemblytexts::verdictText(assembly);
+}
+
+bool AdminAssembly::quorumMissed() const
+{
+    return assemblytexts::quorumMissed(assembly);
 }
 
 QString AdminAssembly::nextStatus() const

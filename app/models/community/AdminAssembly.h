@@ -24,6 +24,11 @@ class AdminAssembly
     Q_PROPERTY(QString actionIcon READ actionIcon CONSTANT)
     Q_PROPERTY(bool hasAction READ hasAction CONSTANT)
     Q_PROPERTY(bool busy MEMBER busy CONSTANT)
+    Q_PROPERTY(QString formText READ formText CONSTANT)
+    Q_PROPERTY(QString participationText READ participationText CONSTANT)
+    Q_PROPERTY(QString verdictText READ verdictText CONSTANT)
+    Q_PROPERTY(bool quorumMissed READ quorumMissed CONSTANT)
+    Q_PROPERTY(bool hasMinutes READ hasMinutes CONSTANT)
 public:
     Assembly assembly;
     // Its status change is running: the button is disabled.
@@ -43,6 +48,14 @@ public:
     bool hasAction() const { return !nextStatus().isEmpty(); }
     // "ACTIVE" for a draft, "CLOSED" for an open one, "" otherwise.
     QString nextStatus() const;
+    // The voting form, participation and quorum lines ("" for a plain
+    // assembly; see AssemblyResultTexts.h).
+    QString formText() const;
+    QString participationText() const;
+    QString verdictText() const;
+    bool quorumMissed() const;
+    // A closed assembly offers its minutes ("Acta de votación").
+    bool hasMinutes() const { return assembly.isClosed(); }
 
     bool operator==(const AdminAssembly &) const = default;
 };

@@ -16,6 +16,12 @@ Assembly Assembly::fromJson(const QJsonObject &o)
     a.totalVotes = votes::countOf(o);
     a.userVotedOptionId = json::maybe<QString>(o, QStringLiteral("userVotedOptionId"));
     json::opt<QJsonObject>(o, QStringLiteral("createdBy")); // type-checked, not shown
+    a.votingMode = json::opt<QString>(o, QStringLiteral("votingMode"), a.votingMode);
+    a.quorumPercent = json::maybe<int>(o, QStringLiteral("quorumPercent"));
+    if (const auto p = json::maybe<QJsonObject>(o, QStringLiteral("participation")))
+        a.participation = AssemblyParticipation::fromJson(*p);
+    if (const auto v = json::maybe<QJsonObject>(o, QStringLiteral("unitVote")))
+        a.unitVote = UnitVote::fromJson(*v);
     return a;
 }
 

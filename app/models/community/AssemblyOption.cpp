@@ -12,6 +12,7 @@ AssemblyOption AssemblyOption::fromJson(const QJsonObject &o)
     option.label = json::req<QString>(o, QStringLiteral("label"));
     option.description = json::opt<QString>(o, QStringLiteral("description"));
     option.votes = votes::countOf(o);
+    option.sharePercent = json::maybe<double>(o, QStringLiteral("sharePercent"));
     return option;
 }
 

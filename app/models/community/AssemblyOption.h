@@ -11,6 +11,9 @@ public:
     QString label;
     QString description;
     int votes = 0;
+    // "sharePercent": the backend's share (one decimal) in per-unit and
+    // weighted assemblies and those with a quorum; none in a plain one.
+    std::optional<double> sharePercent;
 
     static AssemblyOption fromJson(const QJsonObject &o);
 

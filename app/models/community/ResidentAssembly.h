@@ -28,6 +28,11 @@ class ResidentAssembly
     Q_PROPERTY(bool voted MEMBER voted CONSTANT)
     Q_PROPERTY(bool finished MEMBER finished CONSTANT)
     Q_PROPERTY(QString finishedText MEMBER finishedText CONSTANT)
+    Q_PROPERTY(QString formText MEMBER formText CONSTANT)
+    Q_PROPERTY(QString participationText MEMBER participationText CONSTANT)
+    Q_PROPERTY(QString verdictText MEMBER verdictText CONSTANT)
+    Q_PROPERTY(bool quorumMissed MEMBER quorumMissed CONSTANT)
+    Q_PROPERTY(QString unitVoteText MEMBER unitVoteText CONSTANT)
 public:
     QString id;
     QString title;
@@ -48,6 +53,16 @@ public:
     // Not active: the "Asamblea finalizada" line shows.
     bool finished = false;
     QString finishedText;
+    // The voting form, participation and quorum lines ("" for a plain
+    // assembly; see AssemblyResultTexts.h).
+    QString formText;
+    QString participationText;
+    QString verdictText;
+    bool quorumMissed = false;
+    // "Voto de la unidad A-301 emitido por Lucía García Rojas" when another
+    // resident of his unit cast its vote (then "voted" is false: the box
+    // "Voto registrado correctamente" is for his own vote).
+    QString unitVoteText;
 
     bool hasError() const { return !error.isEmpty(); }
 

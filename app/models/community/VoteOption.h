@@ -1,5 +1,5 @@
 #pragma once
-#include "models/community/AssemblyOption.h"
+#include "models/community/Assembly.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -30,8 +30,10 @@ public:
     // The assembly's vote is being sent: the box shows progress and does not react.
     bool sending = false;
 
-    static VoteOption of(const AssemblyOption &option, int total, bool chosen, bool showResults, bool canVote,
-                         bool sending);
+    // The row of `option` of `assembly`: plain counts for a plain assembly,
+    // the backend's shares otherwise.
+    static VoteOption of(const Assembly &assembly, const AssemblyOption &option, bool chosen, bool showResults,
+                         bool canVote, bool sending);
 
     bool operator==(const VoteOption &) const = default;
 };

@@ -4,6 +4,8 @@
 #include "core/ErrorText.h"
 #include "core/Json.h"
 #include "models/community/AdminAssembly.h"
+#include "models/community/AssemblyMinutes.h"
+#include "services/MinutesShare.h"
 #include "screens/Navigator.h"
 #include "session/ApiClient.h"
 
@@ -97,4 +99,36 @@ void AdminAsambleasScreen::create()
         if (success)
             load();
     });
+}
+
+void AdminAsambleasScreen::shareMinutes(const QString &assemblyId)
+{
+    minutesTask(assemblyId, false);
+}
+
+void AdminAsambleasScreen::printMinutes(const QString &assemblyId)
+{
+    minutesTask(assemblyId, true);
+}
+
+QCoro::Task<> AdminAsambleasScreen::minutesTask(QString assemblyId, bool print)
+{
+    auto alive = guard();
+    try {
+        const QString path = assembliesPath() + QStringLiteral("/%1/minutes").arg(assemblyId);
+        const QJsonValue answer = co_await api().get(path, {}, this);
+        if (!alive)
+            co_return;
+        const AssemblyMinutes minutes = AssemblyMinutes::fromJson(json::object(answer, "minutes"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (print)
+            co_await ::printMinutes(*context().platform().printer, minutes, now);
+        else
+            co_await ::shareMinutes(*context().platform().shareSheet, minutes, now);
+    } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
+        qDebug().noquote() << QStringLiteral("AdminAsambleasScreen.minutes failed: ") + errorText(e);
+        Q_EMIT message(print ? MinutesPrintError : MinutesShareError);
+    }
 }

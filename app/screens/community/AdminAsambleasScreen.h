@@ -10,7 +10,8 @@
 // The assemblies of the selected building (the "assemblies" entry of the
 // admin shell): every option with its results, the status buttons
 // ("Activar" DRAFT → ACTIVE, "Cerrar" ACTIVE → CLOSED, sent at once) and the
-// floating "+" that opens CreateAssemblySheet.
+// floating "+" that opens CreateAssemblySheet. A closed assembly's minutes
+// ("Acta de votación") are fetched and shared or printed as a PDF.
 class AdminAsambleasScreen : public ScreenBase
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ class AdminAsambleasScreen : public ScreenBase
 
 public:
     static inline const QString LoadError = QStringLiteral("No se pudieron cargar las asambleas");
+    static inline const QString MinutesShareError = QStringLiteral("No se pudo compartir el acta");
+    static inline const QString MinutesPrintError = QStringLiteral("No se pudo imprimir el acta");
 
     explicit AdminAsambleasScreen(QObject *parent = nullptr);
 
@@ -37,6 +40,10 @@ public:
     Q_INVOKABLE void advance(const QString &assemblyId);
     // The floating "+".
     Q_INVOKABLE void create();
+    // "Compartir acta" / "Imprimir acta" of a closed assembly; a failure
+    // shows MinutesShareError / MinutesPrintError in the message bar.
+    Q_INVOKABLE void shareMinutes(const QString &assemblyId);
+    Q_INVOKABLE void printMinutes(const QString &assemblyId);
 
 Q_SIGNALS:
     void buildingIdChanged();
@@ -45,6 +52,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> loadTask();
     QCoro::Task<> statusTask(QString assemblyId, QString status);
+    QCoro::Task<> minutesTask(QString assemblyId, bool print);
     QString assembliesPath() const;
 
     QString m_buildingId;

@@ -27,6 +27,7 @@ Item {
 
         KavRefreshListView {
             id: list
+            objectName: "assemblyList"
             model: page.logic.assemblies
             spacing: KavMetrics.spaceM
             topMargin: KavMetrics.pagePadding
@@ -41,6 +42,8 @@ Item {
                 width: list.width - 2 * KavMetrics.pagePadding
                 entry: modelData
                 onActionClicked: page.logic.advance(modelData.id)
+                onShareMinutesClicked: page.logic.shareMinutes(modelData.id)
+                onPrintMinutesClicked: page.logic.printMinutes(modelData.id)
             }
         }
     }

@@ -7,12 +7,17 @@ import Kavelo.Community
 // One assembly of the administrator's list: title and status chip, the
 // description, the votes and close day, every option with its results, and
 // the status button ("Activar" or "Cerrar"), disabled while its change runs.
+// A per-unit or weighted assembly also shows its voting form, participation
+// and quorum; a closed one offers its minutes ("Acta de votación") to share
+// or print.
 BrutalCard {
     id: card
 
     required property adminAssembly entry
 
     signal actionClicked
+    signal shareMinutesClicked
+    signal printMinutesClicked
 
     ColumnLayout {
         spacing: KavMetrics.spaceS
@@ -55,6 +60,14 @@ BrutalCard {
             opacity: 0.7
             Accessible.name: text
         }
+        AssemblyResultLines {
+            Layout.fillWidth: true
+            formText: card.entry.formText
+            participationText: card.entry.participationText
+            verdictText: card.entry.verdictText
+            quorumMissed: card.entry.quorumMissed
+            textColor: card.contentColor
+        }
         Repeater {
             model: card.entry.options
             delegate: OptionRow {
@@ -63,6 +76,31 @@ BrutalCard {
                 Layout.topMargin: KavMetrics.spaceXs
                 option: modelData
                 textColor: card.contentColor
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: KavMetrics.spaceS
+            visible: card.entry.hasMinutes
+            spacing: KavMetrics.spaceS
+
+            BrutalButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                expand: true
+                text: "Compartir acta"
+                icon: "share"
+                variant: BrutalButtonVariant.Secondary
+                onClicked: card.shareMinutesClicked()
+            }
+            BrutalButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                expand: true
+                text: "Imprimir acta"
+                icon: "print"
+                variant: BrutalButtonVariant.Secondary
+                onClicked: card.printMinutesClicked()
             }
         }
         BrutalButton {

@@ -6,8 +6,10 @@ import Kavelo.Community
 
 // One assembly as the resident sees it: title and chip, the description, the
 // close time and the votes, one OptionRow per option, then the vote error,
-// the "Voto registrado correctamente" box once voted, or the "Asamblea
-// finalizada" line once it is not open.
+// the "Voto registrado correctamente" box once voted (or who of his unit
+// cast its vote), or the "Asamblea finalizada" line once it is not open. A
+// per-unit or weighted assembly also shows its voting form, participation
+// and quorum.
 BrutalCard {
     id: card
 
@@ -86,6 +88,14 @@ BrutalCard {
                 Accessible.name: text
             }
         }
+        AssemblyResultLines {
+            Layout.fillWidth: true
+            formText: card.entry.formText
+            participationText: card.entry.participationText
+            verdictText: card.entry.verdictText
+            quorumMissed: card.entry.quorumMissed
+            textColor: card.contentColor
+        }
         Repeater {
             model: card.entry.options
             delegate: OptionRow {
@@ -144,6 +154,37 @@ BrutalCard {
                     size: 13
                     weight: Font.Bold
                     color: KavColors.success
+                    Accessible.name: text
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: KavMetrics.spaceXs
+            visible: card.entry.unitVoteText !== ""
+            implicitHeight: unitRow.implicitHeight + 2 * KavMetrics.spaceS
+            color: KavTheme.palette.surfaceMuted
+            border.width: 1
+            border.color: KavTheme.palette.border
+
+            RowLayout {
+                id: unitRow
+                anchors.fill: parent
+                anchors.margins: KavMetrics.spaceS
+                spacing: KavMetrics.spaceXs
+
+                KavIcon {
+                    name: "how_to_vote"
+                    size: 16
+                    color: KavTheme.palette.ink
+                }
+                KavBodyText {
+                    Layout.fillWidth: true
+                    text: card.entry.unitVoteText
+                    size: 13
+                    weight: Font.Bold
+                    color: KavTheme.palette.ink
+                    wrapMode: Text.Wrap
                     Accessible.name: text
                 }
             }

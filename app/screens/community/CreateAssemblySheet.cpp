@@ -1,8 +1,16 @@
 #include "screens/community/CreateAssemblySheet.h"
 
+#include "core/ErrorText.h"
+#include "core/Json.h"
 #include "core/LimaTime.h"
+#include "models/community/AssemblyResultTexts.h"
+#include "session/ApiClient.h"
 
+#include <QDebug>
 #include <QJsonArray>
+#include <QUrlQuery>
+
+#include <cmath>
 
 CreateAssemblySheet::CreateAssemblySheet(QObject *parent, QDateTime now)
     : ScreenBase(parent)
@@ -107,15 +115,124 @@ QJsonObject CreateAssemblySheet::body(const QString &title, const QString &descr
     return body;
 }
 
+QStringList CreateAssemblySheet::votingFormLabels()
+{
+    QStringList labels;
+    for (const assemblytexts::FormChoice &form : assemblytexts::votingForms())
+        labels << form.label;
+    return labels;
+}
+
+QString CreateAssemblySheet::votingForm() const
+{
+    return assemblytexts::votingForms().value(m_votingFormIndex).code;
+}
+
+void CreateAssemblySheet::setVotingFormIndex(int index)
+{
+    if (index < 0 || index >= assemblytexts::votingForms().size() || index == m_votingFormIndex)
+        return;
+    m_votingFormIndex = index;
+    Q_EMIT fieldsChanged();
+    if (votingForm() == QLatin1String("WEIGHTED") && !m_coefficientsLoaded && !m_coefficientsLoading)
+        loadCoefficientsTask();
+}
+
+QCoro::Task<> CreateAssemblySheet::loadCoefficientsTask()
+{
+    auto alive = guard();
+    m_coefficientsLoading = true;
+    Q_EMIT coefficientsChanged();
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("limit"), QStringLiteral("200"));
+    QString problem;
+    bool loaded = false;
+    try {
+        const QJsonValue answer =
+            co_await api().get(QStringLiteral("/buildings/%1/units").arg(m_buildingId), query, this);
+        if (!alive)
+            co_return;
+        problem = coefficientProblemOf(json::decodeList<ServiceUnit>(answer));
+        loaded = true;
+    } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
+        // The backend checks the coefficients again when the assembly is sent.
+        qDebug().noquote() << QStringLiteral("CreateAssemblySheet.loadCoefficients failed: ") + errorText(e);
+    }
+    m_coefficientsLoaded = loaded;
+    m_coefficientProblem = problem;
+    m_coefficientsLoading = false;
+    Q_EMIT coefficientsChanged();
+}
+
+QString CreateAssemblySheet::coefficientProblemOf(const QList<ServiceUnit> &units)
+{
+    if (units.isEmpty())
+        return NoUnits;
+    QStringList missing;
+    qint64 millionths = 0;
+    for (const ServiceUnit &u : units) {
+        if (u.participationCoefficient)
+            millionths += std::llround(*u.participationCoefficient * 1000000.0);
+        else
+            missing << u.number;
+    }
+    if (!missing.isEmpty())
+        return QStringLiteral("Faltan coeficientes de participación en: %1. Configúralos en Servicios.")
+            .arg(missing.join(QStringLiteral(", ")));
+    if (std::llabs(millionths - 100000000) > 500000)
+        return QStringLiteral("Los coeficientes de participación suman %1% (deberían sumar 100%). "
+                              "Corrígelos en Servicios.")
+            .arg(QString::number(double(millionths) / 1000000.0, 'f', 2));
+    return {};
+}
+
+std::optional<int> CreateAssemblySheet::quorumOf(const QString &text, bool *valid)
+{
+    const QString trimmed = text.trimmed();
+    *valid = true;
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int value = trimmed.toInt(&ok);
+    *valid = ok && value >= 1 && value <= 100;
+    return *valid ? std::optional<int>(value) : std::nullopt;
+}
+
+QString CreateAssemblySheet::validateVoting(const QString &form, const QString &quorumText, bool coefficientsLoading,
+                                            const QString &coefficientProblem)
+{
+    bool valid = true;
+    quorumOf(quorumText, &valid);
+    if (!valid)
+        return QuorumRange;
+    if (form != QLatin1String("WEIGHTED"))
+        return {};
+    return coefficientsLoading ? CoefficientsLoading : coefficientProblem;
+}
+
+void CreateAssemblySheet::addVoting(QJsonObject &body, const QString &form, const QString &quorumText)
+{
+    if (!form.isEmpty() && form != QLatin1String("PER_RESIDENT"))
+        body.insert(QStringLiteral("votingMode"), form);
+    bool valid = true;
+    if (const auto quorum = quorumOf(quorumText, &valid))
+        body.insert(QStringLiteral("quorumPercent"), *quorum);
+}
+
 void CreateAssemblySheet::submit()
 {
     if (loading())
         return;
-    const QString problem = validate(m_title, m_start, m_end, m_options);
+    QString problem = validate(m_title, m_start, m_end, m_options);
+    if (problem.isEmpty())
+        problem = validateVoting(votingForm(), m_quorumText, m_coefficientsLoading, m_coefficientProblem);
     if (!problem.isEmpty()) {
         setError(problem);
         return;
     }
-    postAndFinish(QStringLiteral("/buildings/%1/assemblies").arg(m_buildingId),
-                  body(m_title, m_description, m_start, m_end, m_options), CreateError);
+    QJsonObject sent = body(m_title, m_description, m_start, m_end, m_options);
+    addVoting(sent, votingForm(), m_quorumText);
+    postAndFinish(QStringLiteral("/buildings/%1/assemblies").arg(m_buildingId), sent, CreateError);
 }

@@ -1,14 +1,20 @@
 #pragma once
 #include "screens/ScreenBase.h"
 
+#include "models/finance/ServiceReading.h"
+
+#include <QCoroTask>
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QStringList>
 
 // "Nueva asamblea": title, description, the voting window (each end chosen
-// with a date picker, then a time picker) and two or more options. Times are
-// Lima wall-clock values, sent without a zone.
+// with a date picker, then a time picker), two or more options, the voting
+// form ("Forma de votación") and an optional quorum. Times are Lima
+// wall-clock values, sent without a zone. Choosing the weighted form loads
+// the building's participation coefficients and tells which units lack one
+// or what they add up to when that is not 100 within half a point.
 class CreateAssemblySheet : public ScreenBase
 {
     Q_OBJECT
@@ -24,6 +30,11 @@ class CreateAssemblySheet : public ScreenBase
     Q_PROPERTY(QString endText READ endText NOTIFY fieldsChanged)
     Q_PROPERTY(QDate firstDay READ firstDay CONSTANT)
     Q_PROPERTY(QDate lastDay READ lastDay CONSTANT)
+    Q_PROPERTY(QStringList votingFormLabels READ votingFormLabels CONSTANT)
+    Q_PROPERTY(int votingFormIndex READ votingFormIndex WRITE setVotingFormIndex NOTIFY fieldsChanged)
+    Q_PROPERTY(QString quorumText MEMBER m_quorumText NOTIFY fieldsChanged)
+    Q_PROPERTY(QString coefficientProblem READ coefficientProblem NOTIFY coefficientsChanged)
+    Q_PROPERTY(bool coefficientsLoading READ coefficientsLoading NOTIFY coefficientsChanged)
 
 public:
     enum Which { Start, End };
@@ -34,6 +45,10 @@ public:
     static inline const QString CloseAfterStart = QStringLiteral("El cierre debe ser posterior al inicio");
     static inline const QString OptionsNamed = QStringLiteral("Todas las opciones deben tener un nombre");
     static inline const QString CreateError = QStringLiteral("No se pudo crear la asamblea");
+    static inline const QString QuorumRange =
+        QStringLiteral("El quórum mínimo debe ser un número entero entre 1 y 100");
+    static inline const QString CoefficientsLoading = QStringLiteral("Cargando coeficientes de participación...");
+    static inline const QString NoUnits = QStringLiteral("El edificio no tiene unidades");
 
     // `now`: the Lima wall-clock time the sheet opens at. Values are kept as
     // UTC date-times that carry the Lima digits (no machine time zone).
@@ -74,15 +89,41 @@ public:
     static QJsonObject body(const QString &title, const QString &description, const QDateTime &start,
                             const QDateTime &end, const QStringList &options);
 
+    static QStringList votingFormLabels();
+    int votingFormIndex() const { return m_votingFormIndex; }
+    void setVotingFormIndex(int index);
+    // "PER_RESIDENT", "PER_UNIT" or "WEIGHTED".
+    QString votingForm() const;
+    QString coefficientProblem() const { return m_coefficientProblem; }
+    bool coefficientsLoading() const { return m_coefficientsLoading; }
+
+    // What keeps the building's units from weighing a vote: "Faltan
+    // coeficientes de participación en: A-101, B-202. Configúralos en
+    // Servicios.", "Los coeficientes de participación suman 99.40%
+    // (deberían sumar 100%). Corrígelos en Servicios.", NoUnits; "" when
+    // every unit has one and they add up to 100 within 0.5.
+    static QString coefficientProblemOf(const QList<ServiceUnit> &units);
+    // The quorum field: empty is none; otherwise a whole number 1..100.
+    static std::optional<int> quorumOf(const QString &text, bool *valid);
+    // The voting rules, checked after `validate`: the quorum's range, then,
+    // for the weighted form, the coefficients (loading, or their problem).
+    static QString validateVoting(const QString &form, const QString &quorumText, bool coefficientsLoading,
+                                  const QString &coefficientProblem);
+    // The body's voting keys, after "options": "votingMode" unless the form
+    // is the default, "quorumPercent" when given. A plain body is unchanged.
+    static void addVoting(QJsonObject &body, const QString &form, const QString &quorumText);
+
     // "Crear asamblea".
     Q_INVOKABLE void submit();
 
 Q_SIGNALS:
     void fieldsChanged();
     void optionsChanged();
+    void coefficientsChanged();
 
 private:
     static QString display(const QDateTime &value);
+    QCoro::Task<> loadCoefficientsTask();
 
     QString m_buildingId;
     QString m_title;
@@ -92,4 +133,9 @@ private:
     QDateTime m_start;
     QDateTime m_end;
     QDate m_pendingDay;
+    int m_votingFormIndex = 0;
+    QString m_quorumText;
+    bool m_coefficientsLoaded = false;
+    bool m_coefficientsLoading = false;
+    QString m_coefficientProblem;
 };

@@ -6,7 +6,8 @@ import Kavelo.Community
 
 // "Nueva asamblea": title, description, "Inicio" and "Cierre" (a date
 // picker, then a time picker), the option fields with "Agregar" and their
-// delete icons, the error and "Crear asamblea".
+// delete icons, "Forma de votación" (with what keeps the coefficients from
+// weighing, in red), "Quórum mínimo (%)", the error and "Crear asamblea".
 KavSheetFrame {
     id: view
 
@@ -132,6 +133,41 @@ KavSheetFrame {
                         color: KavColors.error
                         onClicked: view.logic.removeOption(optionRow.index)
                     }
+                }
+            }
+            KavFormField {
+                Layout.fillWidth: true
+                label: "Forma de votación"
+
+                KavDropdown {
+                    model: view.logic.votingFormLabels
+                    currentIndex: view.logic.votingFormIndex
+                    enabled: !view.logic.loading
+                    onActivated: index => view.logic.votingFormIndex = index
+                }
+            }
+            KavBodyText {
+                Layout.fillWidth: true
+                visible: view.logic.votingFormIndex === 2
+                         && (view.logic.coefficientsLoading || view.logic.coefficientProblem !== "")
+                text: view.logic.coefficientsLoading ? "Cargando coeficientes de participación..."
+                                                     : view.logic.coefficientProblem
+                size: 13
+                weight: Font.DemiBold
+                color: view.logic.coefficientsLoading ? KavTheme.palette.ink : KavColors.error
+                wrapMode: Text.Wrap
+                Accessible.name: text
+            }
+            KavFormField {
+                Layout.fillWidth: true
+                label: "Quórum mínimo (%)"
+
+                KavTextField {
+                    text: view.logic.quorumText
+                    placeholderText: "Opcional, de 1 a 100"
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    onTextChanged: view.logic.quorumText = text
+                    readOnly: view.logic.loading
                 }
             }
             KavErrorAlert {

@@ -53,12 +53,16 @@ QCoro::Task<> ResidentAsambleasScreen::voteTask(QString assemblyId, QString opti
     m_errors.remove(assemblyId);
     Q_EMIT cardsChanged();
     std::optional<QString> failure;
+    QJsonValue answer;
     try {
         const QJsonValue body(QJsonObject{{QStringLiteral("optionId"), optionId}});
         const QString path = QStringLiteral("/me/assemblies/%1/vote").arg(assemblyId);
-        co_await api().post(path, body, this);
+        answer = co_await api().post(path, body, this);
     } catch (const ApiError &e) {
-        failure = e.bodyMessage().contains(QLatin1String("Ya has votado")) ? AlreadyVoted : VoteError;
+        const QString message = e.bodyMessage();
+        failure = message.contains(QLatin1String("Ya has votado"))       ? AlreadyVoted
+                  : message.contains(QStringLiteral("Tu unidad ya votó")) ? UnitAlreadyVoted
+                                                                          : VoteError;
         if (alive)
             qDebug().noquote() << QStringLiteral("ResidentAsambleasScreen.vote failed: ") + errorText(e);
     } catch (const std::exception &e) {
@@ -73,9 +77,24 @@ QCoro::Task<> ResidentAsambleasScreen::voteTask(QString assemblyId, QString opti
     } else {
         for (Assembly &a : m_assemblies) {
             if (a.id == assemblyId)
-                a = a.withVote(optionId);
+                a = a.isPlain() ? a.withVote(optionId) : answeredOrCounted(a, answer, optionId);
         }
     }
     m_sending.remove(assemblyId);
     Q_EMIT cardsChanged();
+    if (failure == UnitAlreadyVoted)
+        load();
+}
+
+Assembly ResidentAsambleasScreen::answeredOrCounted(const Assembly &held, const QJsonValue &answer,
+                                                    const QString &optionId)
+{
+    try {
+        Assembly updated = Assembly::fromJson(json::object(answer, "vote"));
+        if (updated.id == held.id)
+            return updated;
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("ResidentAsambleasScreen.vote answer unreadable: ") + errorText(e);
+    }
+    return held.withVote(optionId);
 }

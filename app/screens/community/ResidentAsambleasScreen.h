@@ -11,7 +11,10 @@
 // The resident's "Asambleas" tab: one card per assembly of his building,
 // voting once per assembly while it is open, and the results after voting or
 // after the close. A successful vote updates the card at once, without a
-// reload.
+// reload: counted locally in a plain assembly, with the backend's answer in
+// a per-unit or weighted one (whose shares only the backend knows). A vote
+// refused because another resident of the unit already cast it reloads the
+// list, so the card shows the unit's choice.
 class ResidentAsambleasScreen : public ScreenBase
 {
     Q_OBJECT
@@ -23,6 +26,7 @@ public:
     static inline const QString LoadError = QStringLiteral("No se pudieron cargar las asambleas");
     static inline const QString AlreadyVoted = QStringLiteral("Ya votaste en esta asamblea");
     static inline const QString VoteError = QStringLiteral("Error al registrar voto");
+    static inline const QString UnitAlreadyVoted = QStringLiteral("Tu unidad ya votó en esta asamblea");
 
     explicit ResidentAsambleasScreen(QObject *parent = nullptr);
 
@@ -44,6 +48,9 @@ Q_SIGNALS:
 private:
     QCoro::Task<> loadTask();
     QCoro::Task<> voteTask(QString assemblyId, QString optionId);
+    // The assembly as the vote's answer gives it, or, when the answer cannot
+    // be read, the held one with the vote counted.
+    static Assembly answeredOrCounted(const Assembly &held, const QJsonValue &answer, const QString &optionId);
 
     QList<Assembly> m_assemblies;
     QSet<QString> m_sending;

@@ -25,6 +25,7 @@ Item {
 
         KavRefreshListView {
             id: list
+            objectName: "assemblyList"
             model: page.logic.cards
             spacing: 12
             topMargin: KavMetrics.pagePadding

@@ -1,11 +1,14 @@
 // Assembly and agenda records: vote shares, the resident card rules, strict
-// decoding, grouping by day and the event sheet's body, as tables of cases.
+// decoding (also of the weighted keys), the results texts of per-unit and
+// weighted assemblies, grouping by day and the event sheet's body, as tables
+// of cases.
 #include "testmain.h"
 
 #include "core/Json.h"
 #include "models/community/AgendaDay.h"
 #include "models/community/AgendaEvent.h"
 #include "models/community/Assembly.h"
+#include "models/community/AssemblyResultTexts.h"
 #include "models/community/ResidentAssembly.h"
 #include "models/community/VoteOption.h"
 #include "screens/community/AgendaEventSheet.h"
@@ -142,6 +145,12 @@ private slots:
             << QByteArray(R"({"id":"a","title":"T","status":"ACTIVE","startsAt":"2026-03-01T00:00:00Z","endsAt":"2026-03-10T00:00:00Z"})");
         QTest::newRow("option without label")
             << QByteArray(R"({"id":"a","title":"T","status":"ACTIVE","startsAt":"2026-03-01T00:00:00Z","endsAt":"2026-03-10T00:00:00Z","options":[{"id":"o"}]})");
+        QTest::newRow("quorum as text")
+            << QByteArray(R"({"id":"a","title":"T","status":"ACTIVE","startsAt":"2026-03-01T00:00:00Z","endsAt":"2026-03-10T00:00:00Z","options":[],"quorumPercent":"50"})");
+        QTest::newRow("participation without percent")
+            << QByteArray(R"({"id":"a","title":"T","status":"ACTIVE","startsAt":"2026-03-01T00:00:00Z","endsAt":"2026-03-10T00:00:00Z","options":[],"participation":{"voters":1}})");
+        QTest::newRow("share as text")
+            << QByteArray(R"({"id":"a","title":"T","status":"ACTIVE","startsAt":"2026-03-01T00:00:00Z","endsAt":"2026-03-10T00:00:00Z","options":[{"id":"o","label":"L","sharePercent":"5"}]})");
         QTest::newRow("votes as text")
             << QByteArray(R"({"id":"a","title":"T","status":"ACTIVE","startsAt":"2026-03-01T00:00:00Z","endsAt":"2026-03-10T00:00:00Z","options":[],"_count":{"votes":"3"}})");
     }
@@ -150,6 +159,59 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QVERIFY_THROWS_EXCEPTION(DecodeError, Assembly::fromJson(QJsonDocument::fromJson(json).object()));
+    }
+
+    // The texts of an assembly, from the backend's figures.
+    void weighted_texts_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QJsonObject>("extra");    // keys added to the answer
+        QTest::addColumn<QString>("participation");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("firstShare");
+        const QJsonArray options{QJsonObject{{"id", "A"}, {"label", "Sí"}, {"sharePercent", 62.5}, {"_count", QJsonObject{{"votes", 1}}}},
+                                 QJsonObject{{"id", "B"}, {"label", "No"}, {"sharePercent", 37.5}, {"_count", QJsonObject{{"votes", 2}}}}};
+        auto weighted = [&](const QJsonObject &participation, bool quorum, const char *mode = "WEIGHTED") {
+            QJsonObject o{{"votingMode", mode}, {"options", options}, {"participation", participation}};
+            if (quorum)
+                o["quorumPercent"] = 50;
+            return o;
+        };
+        QTest::newRow("open, quorum") << "ACTIVE" << weighted({{"percent", 62.5}, {"quorumReached", true}}, true)
+                                      << "Participación: 62.5 % de 50 % requerido" << "" << "62.5% · 1 unidad";
+        QTest::newRow("closed, reached") << "CLOSED" << weighted({{"percent", 50}, {"quorumReached", true}}, true)
+                                         << "Participación: 50 % de 50 % requerido" << "Quórum alcanzado" << "62.5% · 1 unidad";
+        QTest::newRow("closed, missed") << "CLOSED" << weighted({{"percent", 49.9}, {"quorumReached", false}}, true)
+                                        << "Participación: 49.9 % de 50 % requerido" << "Sin quórum" << "62.5% · 1 unidad";
+        QTest::newRow("closed, no quorum") << "CLOSED" << weighted({{"percent", 23}}, false) << "Participación: 23 %"
+                                           << "" << "62.5% · 1 unidad";
+        QTest::newRow("per unit") << "CLOSED" << weighted({{"percent", 10}}, false, "PER_UNIT") << "Participación: 10 %"
+                                  << "" << "1 (62.5%)";
+        // A plain answer: none of the texts, and the share counted here.
+        QTest::newRow("plain") << "CLOSED"
+                               << QJsonObject{{"options", QJsonArray{QJsonObject{{"id", "A"}, {"label", "Sí"}, {"_count", QJsonObject{{"votes", 1}}}}}},
+                                              {"_count", QJsonObject{{"votes", 3}}}}
+                               << "" << "" << "1 (33%)";
+    }
+
+    void weighted_texts()
+    {
+        QFETCH(QString, status);
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, participation);
+        QFETCH(QString, verdict);
+        QFETCH(QString, firstShare);
+        QJsonObject o{{"id", "a"}, {"title", "T"}, {"status", status}, {"startsAt", "2026-03-01T00:00:00Z"},
+                      {"endsAt", "2026-03-10T00:00:00Z"}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            o.insert(it.key(), it.value());
+        const Assembly a = Assembly::fromJson(o);
+        const ResidentAssembly card = ResidentAssembly::of(a, at(5), false, {});
+        QCOMPARE(card.participationText, participation);
+        QCOMPARE(card.verdictText, verdict);
+        QCOMPARE(card.quorumMissed, verdict == QStringLiteral("Sin quórum"));
+        QCOMPARE(card.options.at(0).value<VoteOption>().shareText, firstShare);
+        QCOMPARE(card.formText.isEmpty(), a.isPlain());
     }
 
     void occurrences_groupedByDay()

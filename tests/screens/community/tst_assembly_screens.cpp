@@ -1,15 +1,23 @@
 // Assemblies and the agenda, driven through their screen classes against
 // kavelo-server with the demo data: voting (and the refused second vote),
-// status changes, the sheets' validation and bodies, and one row per
+// status changes, the sheets' validation and bodies, per-unit and weighted
+// assemblies (the unit's vote, the backend's shares, the quorum, the
+// coefficient check, the minutes shared and printed), and one row per
 // failure message, each produced by the server's test controls.
 #include "AppFixture.h"
+#include "CoroTest.h"
 #include "KaveloServerProcess.h"
 #include "testmain.h"
 
 #include "models/community/AdminAssembly.h"
 #include "models/community/AgendaDay.h"
+#include "models/community/AssemblyMinutes.h"
 #include "models/community/ResidentAssembly.h"
 #include "models/community/VoteOption.h"
+#include "models/finance/ServiceReading.h"
+#include "platform/MemoryPrinter.h"
+#include "platform/MemoryShareSheet.h"
+#include "services/MinutesPdf.h"
 #include "screens/Navigator.h"
 #include "screens/SheetRequest.h"
 #include "screens/community/AdminAgendaScreen.h"
@@ -29,6 +37,7 @@ namespace {
 const QString Admin = QStringLiteral("empresa@torres-del-sol.pe");
 const QString Resident = QStringLiteral("residente@torres-del-sol.pe"); // Luis, bld-tds-1
 const QString Maria = QStringLiteral("maria.quispe@correo.pe");         // bld-tds-1
+const QString Elena = QStringLiteral("elena.rios@correo.pe");           // bld-tds-1, unit A-202
 const QString SanIsidro = QStringLiteral("bld-tds-1");
 
 bool loaded(const ScreenBase &screen)
@@ -315,6 +324,232 @@ private slots:
                                     {"endsAt", "2027-01-06T18:00:00"},
                                     {"options", QJsonArray{QJsonObject{{"label", "A"}, {"order", 0}},
                                                            QJsonObject{{"label", "C"}, {"order", 1}}}}}));
+    }
+
+    // ---- per-unit and weighted assemblies ----
+
+    void weighted_residentCards()
+    {
+        QVERIFY(signInAs(Resident));
+        ResidentAsambleasScreen screen;
+        screen.load();
+        QVERIFY(loaded(screen));
+        // Lucía cast the vote of the unit Luis shares with her: 6 + 6 of 17
+        // points for the first option, 5 for the second.
+        const ResidentAssembly open = cardOf(screen, QStringLiteral("asm-tds-7"));
+        QCOMPARE(open.unitVoteText, QStringLiteral("Voto de la unidad A-301 emitido por Lucía García Rojas"));
+        QVERIFY(!open.voted);
+        QVERIFY(!open.canVote);
+        QVERIFY(open.showResults);
+        QVERIFY(optionAt(open, 0).chosen);
+        QCOMPARE(open.formText, QStringLiteral("Ponderado por coeficiente de participación"));
+        QCOMPARE(open.participationText, QStringLiteral("Participación: 17 % de 50 % requerido"));
+        QVERIFY(open.verdictText.isEmpty()); // still open
+        QCOMPARE(optionAt(open, 0).shareText, QStringLiteral("70.6% · 2 unidades"));
+        QCOMPARE(optionAt(open, 1).shareText, QStringLiteral("29.4% · 1 unidad"));
+        QCOMPARE(optionAt(open, 1).share, 0.294);
+
+        const ResidentAssembly reached = cardOf(screen, QStringLiteral("asm-tds-5"));
+        QVERIFY(reached.voted); // Luis cast it himself
+        QVERIFY(reached.unitVoteText.isEmpty());
+        QCOMPARE(reached.verdictText, QStringLiteral("Quórum alcanzado"));
+        QVERIFY(!reached.quorumMissed);
+        const ResidentAssembly missed = cardOf(screen, QStringLiteral("asm-tds-6"));
+        QCOMPARE(missed.participationText, QStringLiteral("Participación: 11 % de 50 % requerido"));
+        QCOMPARE(missed.verdictText, QStringLiteral("Sin quórum"));
+        QVERIFY(missed.quorumMissed);
+
+        // A plain assembly shows none of it, and its counts as before.
+        const ResidentAssembly plain = cardOf(screen, QStringLiteral("asm-tds-3"));
+        QVERIFY(plain.formText.isEmpty() && plain.participationText.isEmpty() && plain.verdictText.isEmpty());
+        QVERIFY(plain.unitVoteText.isEmpty());
+        QCOMPARE(optionAt(plain, 1).shareText, QStringLiteral("3 (75%)"));
+
+        // Voting anyway (a card drawn before Lucía voted): the backend refuses
+        // for the unit and the list is loaded again.
+        screen.vote(QStringLiteral("asm-tds-7"), QStringLiteral("asm-tds-7-op2"));
+        QTRY_VERIFY(!screen.isSending(QStringLiteral("asm-tds-7")));
+        QCOMPARE(screen.voteError(QStringLiteral("asm-tds-7")), ResidentAsambleasScreen::UnitAlreadyVoted);
+        QVERIFY(loaded(screen));
+        QVERIFY(optionAt(cardOf(screen, QStringLiteral("asm-tds-7")), 0).chosen);
+    }
+
+    // Elena's unit (6 points) votes for the second option: the card takes the
+    // backend's shares at once, 12 against 11 of 23 points.
+    void weighted_voteShowsTheBackendsShares()
+    {
+        QVERIFY(signInAs(Elena));
+        ResidentAsambleasScreen screen;
+        screen.load();
+        QVERIFY(loaded(screen));
+        QVERIFY(cardOf(screen, QStringLiteral("asm-tds-7")).canVote);
+        screen.vote(QStringLiteral("asm-tds-7"), QStringLiteral("asm-tds-7-op2"));
+        QTRY_VERIFY(!screen.isSending(QStringLiteral("asm-tds-7")));
+        const ResidentAssembly card = cardOf(screen, QStringLiteral("asm-tds-7"));
+        QVERIFY(!card.hasError());
+        QVERIFY(card.voted);
+        QVERIFY(optionAt(card, 1).chosen);
+        QCOMPARE(card.participationText, QStringLiteral("Participación: 23 % de 50 % requerido"));
+        QCOMPARE(optionAt(card, 0).shareText, QStringLiteral("52.2% · 2 unidades"));
+        QCOMPARE(optionAt(card, 1).shareText, QStringLiteral("47.8% · 2 unidades"));
+        QCOMPARE(card.votesText, QStringLiteral("4 votos"));
+    }
+
+    void createSheet_votingRules_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("quorum");
+        QTest::addColumn<bool>("coefficientsLoading");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("error");
+        const QString missing = QStringLiteral("Faltan coeficientes de participación en: A-101. Configúralos en Servicios.");
+        QTest::newRow("plain, no quorum") << "PER_RESIDENT" << "" << false << "" << "";
+        QTest::newRow("quorum 1") << "PER_UNIT" << " 1 " << false << "" << "";
+        QTest::newRow("quorum 100") << "PER_RESIDENT" << "100" << false << "" << "";
+        QTest::newRow("quorum 0") << "PER_RESIDENT" << "0" << false << "" << CreateAssemblySheet::QuorumRange;
+        QTest::newRow("quorum 101") << "PER_UNIT" << "101" << false << "" << CreateAssemblySheet::QuorumRange;
+        QTest::newRow("quorum 50.5") << "WEIGHTED" << "50.5" << false << "" << CreateAssemblySheet::QuorumRange;
+        QTest::newRow("weighted, coefficients missing") << "WEIGHTED" << "" << false << missing << missing;
+        QTest::newRow("weighted, still loading") << "WEIGHTED" << "" << true << "" << CreateAssemblySheet::CoefficientsLoading;
+        // Only the weighted form weighs: the others ignore the coefficients.
+        QTest::newRow("per unit, coefficients missing") << "PER_UNIT" << "" << false << missing << "";
+    }
+
+    void createSheet_votingRules()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, quorum);
+        QFETCH(bool, coefficientsLoading);
+        QFETCH(QString, problem);
+        QFETCH(QString, error);
+        QCOMPARE(CreateAssemblySheet::validateVoting(form, quorum, coefficientsLoading, problem), error);
+    }
+
+    void createSheet_coefficientProblems_data()
+    {
+        QTest::addColumn<QList<double>>("coefficients"); // -1: none
+        QTest::addColumn<QString>("problem");
+        using C = QList<double>;
+        QTest::newRow("100") << C{60.0, 40.0} << "";
+        QTest::newRow("100.4") << C{60.0, 40.4} << "";
+        QTest::newRow("99.5, exactly half a point off") << C{60.0, 39.5} << "";
+        QTest::newRow("100.6") << C{60.0, 40.6}
+                               << "Los coeficientes de participación suman 100.60% (deberían sumar 100%). "
+                                  "Corrígelos en Servicios.";
+        // Hundredths that do not add up exactly in binary floating point:
+        // counted in millionths they are exactly half a point off.
+        QTest::newRow("ten units of 10.05") << C(10, 10.05) << "";
+        QTest::newRow("two without") << C{60.0, -1, 40.0, -1}
+                                     << "Faltan coeficientes de participación en: U2, U4. Configúralos en Servicios.";
+        QTest::newRow("no units") << C{} << CreateAssemblySheet::NoUnits;
+    }
+
+    void createSheet_coefficientProblems()
+    {
+        QFETCH(QList<double>, coefficients);
+        QFETCH(QString, problem);
+        QList<ServiceUnit> units;
+        for (qsizetype i = 0; i < coefficients.size(); ++i) {
+            const double c = coefficients.at(i);
+            units << ServiceUnit{QStringLiteral("u%1").arg(i + 1), QStringLiteral("U%1").arg(i + 1),
+                                 c < 0 ? std::nullopt : std::optional<double>(c)};
+        }
+        QCOMPARE(CreateAssemblySheet::coefficientProblemOf(units), problem);
+    }
+
+    void createSheet_weightedAgainstTheServer()
+    {
+        // Miraflores' units have no coefficients: the sheet names them and
+        // sends nothing.
+        CreateAssemblySheet miraflores;
+        miraflores.setProperty("buildingId", QStringLiteral("bld-tds-2"));
+        fill(miraflores, QStringLiteral("Ponderada"));
+        miraflores.setVotingFormIndex(2);
+        QTRY_VERIFY(!miraflores.coefficientsLoading());
+        QVERIFY2(miraflores.coefficientProblem().startsWith(
+                     QStringLiteral("Faltan coeficientes de participación en: 101, 102, 103,")),
+                 qPrintable(miraflores.coefficientProblem()));
+        QSignalSpy refused(&miraflores, &ScreenBase::loadingChanged);
+        miraflores.submit();
+        QCOMPARE(miraflores.error(), miraflores.coefficientProblem());
+        QCOMPARE(refused.count(), 0);
+
+        // San Isidro's add up to 100: created weighted, with its quorum.
+        CreateAssemblySheet sheet;
+        sheet.setProperty("buildingId", SanIsidro);
+        fill(sheet, QStringLiteral("Ponderada con quórum"));
+        sheet.setVotingFormIndex(2);
+        sheet.setProperty("quorumText", QStringLiteral("60"));
+        QTRY_VERIFY(!sheet.coefficientsLoading());
+        QCOMPARE(sheet.coefficientProblem(), QString());
+        QSignalSpy finished(&sheet, &ScreenBase::finished);
+        sheet.submit();
+        QTRY_COMPARE(finished.count(), 1);
+        AdminAsambleasScreen screen;
+        screen.setProperty("buildingId", SanIsidro);
+        screen.load();
+        QVERIFY(loaded(screen));
+        const Assembly &created = screen.assemblies().first();
+        QCOMPARE(created.title, QStringLiteral("Ponderada con quórum"));
+        QCOMPARE(created.votingMode, QStringLiteral("WEIGHTED"));
+        QCOMPARE(created.quorumPercent, std::optional<int>(60));
+
+        // A plain form adds no key to the body.
+        QJsonObject plain{{"title", "T"}};
+        CreateAssemblySheet::addVoting(plain, QStringLiteral("PER_RESIDENT"), QStringLiteral(" "));
+        QCOMPARE(plain, QJsonObject({{"title", "T"}}));
+    }
+
+    void minutes_sharedAndPrinted()
+    {
+        AdminAsambleasScreen screen;
+        screen.setProperty("buildingId", SanIsidro);
+        screen.load();
+        QVERIFY(loaded(screen));
+        QSignalSpy bar(&navigator(), &Navigator::messageRequested);
+        auto &printer = static_cast<MemoryPrinter &>(*fx().context->platform().printer);
+        auto &sheet = static_cast<MemoryShareSheet &>(*fx().context->platform().shareSheet);
+        screen.printMinutes(QStringLiteral("asm-tds-5"));
+        QTRY_COMPARE(printer.jobs.size(), 1);
+        QCOMPARE(printer.jobs.first().name, QStringLiteral("Acta de votación — Renovación de ascensores"));
+        QVERIFY(printer.jobs.first().pdf.startsWith("%PDF"));
+        screen.shareMinutes(QStringLiteral("asm-tds-5"));
+        QTRY_COMPARE(sheet.shares.size(), 1);
+        QCOMPARE(sheet.shares.first().file.mimeType, QStringLiteral("application/pdf"));
+        QCOMPARE(sheet.shares.first().file.fileName, QStringLiteral("acta-votacion.pdf"));
+        QVERIFY(sheet.shares.first().file.data.startsWith("%PDF"));
+        QCOMPARE(bar.count(), 0);
+
+        // An open assembly has no minutes: the backend refuses, the bar says so.
+        screen.printMinutes(QStringLiteral("asm-tds-7"));
+        QTRY_COMPARE(bar.count(), 1);
+        QCOMPARE(bar.first().first().toString(), AdminAsambleasScreen::MinutesPrintError);
+        QCOMPARE(printer.jobs.size(), 1);
+    }
+
+    void minutes_summary()
+    {
+        const auto answer =
+            await(fx().context->session().apiClient().get(QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-5/minutes")));
+        QVERIFY2(answer.ok(), qPrintable(answer.errorText));
+        const AssemblyMinutes minutes = AssemblyMinutes::fromJson(answer.value->toObject());
+        QCOMPARE(minutes.buildingName, QStringLiteral("Torres del Sol - San Isidro"));
+        QCOMPARE(minutes.votes.size(), 4);
+        QCOMPARE(minutes.votes.first().unitNumber, std::optional<QString>(QStringLiteral("A-301")));
+        const QStringList lines = minutespdf::summaryLines(minutes);
+        QCOMPARE(lines.at(1), QStringLiteral("Forma de votación: Ponderado por coeficiente de participación"));
+        QCOMPARE(lines.at(2), QStringLiteral("Quórum mínimo: 20 %"));
+        QCOMPARE(lines.at(3), QStringLiteral("Participación: 23 % (4 de 18 unidades)"));
+        QCOMPARE(lines.at(4), QStringLiteral("Resultado: Quórum alcanzado"));
+        // The page is drawn: dark ink on white paper.
+        const QImage page = minutespdf::firstPage(minutes, QDateTime::currentDateTimeUtc(), 1);
+        QCOMPARE(page.size(), QSize(595, 842));
+        int dark = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2)
+                dark += qGray(page.pixel(x, y)) < 128;
+        QVERIFY(dark > 500);
+        QCOMPARE(page.pixel(5, 5), qRgb(255, 255, 255)); // the margin
     }
 
     // ---- agenda ----

@@ -80,7 +80,11 @@ private slots:
         QVERIFY(ui->tapName(QStringLiteral("Agregar")));
         QVERIFY(ui->waitForName(QStringLiteral("Eliminar Opción 3")));
         QCOMPARE(sheet->options().at(1), QStringLiteral("No")); // kept through the rebuild
-        QVERIFY(ui->tapName(QStringLiteral("Crear asamblea")));
+        // The button sits under the voting form and the quorum, below the
+        // window's edge: its click is sent to it directly.
+        QQuickItem *create = ui->findByName(QStringLiteral("Crear asamblea"));
+        QVERIFY(create);
+        QVERIFY(QMetaObject::invokeMethod(create, "clicked"));
         QVERIFY(ui->waitForName(CreateAssemblySheet::DatesRequired));
         showBothThemes(*ui, QStringLiteral("CreateAssemblySheet-invalid"));
 

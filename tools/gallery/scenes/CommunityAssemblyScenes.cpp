@@ -1,18 +1,28 @@
 // Assemblies and the agenda: the administrator's assemblies (with data,
-// empty, failed), the creation sheet (filled, refused), the resident's
-// assemblies (open, voted, closed, a refused vote, empty, failed), the
+// among them weighted ones open and closed, with and without their quorum;
+// empty, failed), the creation sheet (filled, refused, with each voting form,
+// with coefficients missing), the minutes of a closed weighted assembly as a
+// printed page, the resident's assemblies (open, voted, closed, a refused
+// vote, empty, failed), the
 // administrator's agenda and its event sheet (new weekly event, editing,
 // refused), and the resident's agenda (with data, empty, failed).
 #include "KaveloServerProcess.h"
 #include "SceneSteps.h"
+#include "AppContext.h"
 #include "models/community/AgendaEvent.h"
+#include "models/community/AssemblyMinutes.h"
 #include "scenes/SceneGroups.h"
+#include "services/MinutesPdf.h"
+#include "session/ApiClient.h"
+#include "session/SessionController.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
+
+#include <stdexcept>
 
 namespace kavelo::gallery {
 
@@ -95,6 +105,58 @@ QCoro::Task<> assemblyFilled(SceneEnv *env)
     co_return;
 }
 
+// The filled form with a voting form chosen (1: per unit, 2: weighted) and
+// a quorum.
+QCoro::Task<> assemblyWithForm(SceneEnv *env, int form)
+{
+    co_await assemblyFilled(env);
+    setScreenProperty(env, "votingFormIndex", form);
+    setScreenProperty(env, "quorumText", QStringLiteral("50"));
+    waitUntil([env] { return !env->screen->property("coefficientsLoading").toBool(); });
+}
+
+QCoro::Task<> assemblyPerUnit(SceneEnv *env)
+{
+    co_await assemblyWithForm(env, 1);
+}
+
+QCoro::Task<> assemblyWeighted(SceneEnv *env)
+{
+    co_await assemblyWithForm(env, 2);
+}
+
+// The end of the list, where the demo's weighted assemblies are: the open
+// one before its close, and the closed ones after it.
+QCoro::Task<> scrollToEnd(SceneEnv *env)
+{
+    waitUntil([env] { return !env->screen->property("loading").toBool(); });
+    QObject *list = env->view->findChild<QObject *>(QStringLiteral("assemblyList"));
+    if (!list)
+        throw std::runtime_error("no assemblyList in the view");
+    pause(100);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    pause(300);
+    co_return;
+}
+
+// The minutes of "Renovación de ascensores" (weighted, quorum reached).
+QCoro::Task<QImage> minutesPage(SceneEnv *env)
+{
+    co_await signInAdmin(env);
+    const QJsonValue answer = co_await env->context->session().apiClient().get(
+        QStringLiteral("/buildings/bld-tds-1/assemblies/asm-tds-5/minutes"), {}, nullptr);
+    const AssemblyMinutes minutes = AssemblyMinutes::fromJson(answer.toObject());
+    co_return minutespdf::firstPage(minutes, QDateTime::currentDateTimeUtc(), 1.5);
+}
+
+Scene pictureScene(const char *folder, const char *name, const char *state, PictureStep picture)
+{
+    Scene scene{QString::fromLatin1(name), QString::fromLatin1(state), QString::fromLatin1(folder), QUrl()};
+    scene.picture = picture;
+    scene.screenClass = QStringLiteral("-");
+    return scene;
+}
+
 QCoro::Task<> assemblyRefused(SceneEnv *env)
 {
     setScreenProperty(env, "title", QStringLiteral("Horario de la piscina"));
@@ -164,12 +226,23 @@ QList<Scene> communityAssemblyScenes()
 {
     QList<Scene> scenes;
     scenes << viewScene("admin", "AdminAsambleasScreen", "", buildingProperty("bld-tds-1"), signInAdmin)
+           << viewScene("admin", "AdminAsambleasScreen", "weighted", buildingProperty("bld-tds-1"), signInAdmin,
+                        scrollToEnd)
            << viewScene("admin", "AdminAsambleasScreen", "empty", buildingProperty("bld-tds-3"), signInAdmin)
            << viewScene("admin", "AdminAsambleasScreen", "error", buildingProperty("bld-tds-1"), assembliesFail)
            << viewScene("admin", "CreateAssemblySheet", "", buildingProperty("bld-tds-1"), signInAdmin, assemblyFilled)
            << viewScene("admin", "CreateAssemblySheet", "invalid", buildingProperty("bld-tds-1"), signInAdmin,
                         assemblyRefused)
+           << viewScene("admin", "CreateAssemblySheet", "per-unit", buildingProperty("bld-tds-1"), signInAdmin,
+                        assemblyPerUnit)
+           << viewScene("admin", "CreateAssemblySheet", "weighted", buildingProperty("bld-tds-1"), signInAdmin,
+                        assemblyWeighted)
+           // Miraflores' units have no coefficients: the sheet names them.
+           << viewScene("admin", "CreateAssemblySheet", "weighted-missing", buildingProperty("bld-tds-2"),
+                        signInAdmin, assemblyWeighted)
+           << pictureScene("admin", "AssemblyMinutes", "page", minutesPage)
            << viewScene("resident", "ResidentAsambleasScreen", "", {}, signInResident)
+           << viewScene("resident", "ResidentAsambleasScreen", "weighted", {}, signInResident, scrollToEnd)
            << viewScene("resident", "ResidentAsambleasScreen", "refused", {}, signInResident, voteRefused)
            << viewScene("resident", "ResidentAsambleasScreen", "empty", {}, myAssembliesEmpty)
            << viewScene("resident", "ResidentAsambleasScreen", "error", {}, myAssembliesFail)
