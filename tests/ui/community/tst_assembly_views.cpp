@@ -80,12 +80,13 @@ private slots:
         QVERIFY(ui->tapName(QStringLiteral("Agregar")));
         QVERIFY(ui->waitForName(QStringLiteral("Eliminar Opción 3")));
         QCOMPARE(sheet->options().at(1), QStringLiteral("No")); // kept through the rebuild
-        // The button sits under the voting form and the quorum, below the
-        // window's edge: its click is sent to it directly.
-        QQuickItem *create = ui->findByName(QStringLiteral("Crear asamblea"));
-        QVERIFY(create);
-        QVERIFY(QMetaObject::invokeMethod(create, "clicked"));
+        // The button sits under the voting form and the quorum, below a
+        // phone's edge: a taller phone window shows it to tap.
+        const QSize phone = ui->window()->size();
+        ui->resize(QSize(phone.width(), 1400));
+        QVERIFY(ui->tapName(QStringLiteral("Crear asamblea")));
         QVERIFY(ui->waitForName(CreateAssemblySheet::DatesRequired));
+        ui->resize(phone);
         showBothThemes(*ui, QStringLiteral("CreateAssemblySheet-invalid"));
 
         // "Inicio": the day picker, then the time picker.
