@@ -58,6 +58,7 @@ KavSheetFrame {
                 Layout.topMargin: KavMetrics.spaceS
                 visible: !view.trace.hasRequestBody && !view.trace.hasResponseBody
                 text: "Sin payload/respuesta registrados para esta acción (solo se guardan en operaciones de escritura)."
+                textFormat: Text.PlainText
                 font.family: KavText.body(13).family
                 font.pixelSize: 13
                 font.italic: true

@@ -41,6 +41,7 @@ KavSheetFrame {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.WrapAnywhere
+                    textFormat: TextEdit.PlainText
                     text: "Email: " + dialog.email
                     font: KavText.body(14, Font.DemiBold)
                     color: KavTheme.palette.ink
@@ -53,6 +54,7 @@ KavSheetFrame {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.WrapAnywhere
+                    textFormat: TextEdit.PlainText
                     text: "Contraseña: " + dialog.password
                     font: KavText.body(14, Font.DemiBold)
                     color: KavTheme.palette.ink
